@@ -7,6 +7,7 @@
 // Pictures under "symbols/" are also shown on sky blue (#A6CAF0), pictures
 // under "double/" on teal (0,128,128).  Meter boxes and bonus glasses get an
 // extra copy with a sample value drawn where the program writes one.
+// The 32 x 32 window icon is also shown at 16 x 16.
 // --zoom N scales the whole sheet by an integer factor with nearest-neighbour
 // sampling, so single device pixels can be inspected; --width sets the width
 // at which rows of pictures wrap (default 1400).
@@ -142,7 +143,7 @@ int main(int argc, char **argv)
         const bool extraBg = e.kind == "symbols" || e.kind == "double";
         const int copies = 1 + (extraBg ? 1 : 0) + (wantsOverlay(e) ? 1 : 0);
         // each copy: 1x and 2x side by side
-        const int w = copies * (e.size.width() * 3 + pad * 2) + pad;
+        const int w = std::max(copies * (e.size.width() * 3 + pad * 2) + pad, 180);
         const int h = e.size.height() * 2 + labelH + pad;
         if (x + w > maxWidth && x > pad) {
             x = pad;
@@ -188,6 +189,18 @@ int main(int argc, char **argv)
             }
         };
         drawPair(nullptr, false);
+        if (e.kind == "main" && e.size.width() == 32 && e.size.height() == 32) {
+            // the window icon is also shown by the desktop at 16 x 16
+            QRect target(cx, c.r.top() + pad / 2, 16, 16);
+            checker(p, target);
+            QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter ip(&img);
+            ip.setRenderHint(QPainter::Antialiasing);
+            svg.render(&ip, QRectF(0, 0, 16, 16));
+            ip.end();
+            p.drawImage(target.topLeft(), img);
+        }
         if (e.kind == "symbols") {
             const QColor sky(0xA6, 0xCA, 0xF0);
             drawPair(&sky, false);
