@@ -1,6 +1,7 @@
 // Contact-sheet renderer for the game artwork.
 //
 // Usage: art_preview <svg-folder> <out.png> [--fonts <dir>] [--zoom N] [--width px]
+//                    [--scales 1,2]
 //
 // Every .svg under <svg-folder> (recursively) is rendered with QSvgRenderer
 // at 1x and 2x of its own size onto a checkerboard, so transparency shows.
@@ -10,7 +11,8 @@
 // The 32 x 32 window icon is also shown at 16 x 16.
 // --zoom N scales the whole sheet by an integer factor with nearest-neighbour
 // sampling, so single device pixels can be inspected; --width sets the width
-// at which rows of pictures wrap (default 1400).
+// at which rows of pictures wrap (default 1400); --scales picks the device
+// pixel ratios shown (default 1 and 2).
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -91,6 +93,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     QString fontDir = "/usr/share/fonts/truetype/liberation2";
     int zoom = 1;
+    QList<int> scales{1, 2};
     int maxWidth = 1400;
     QStringList pos;
     for (int i = 1; i < args.size(); ++i) {
@@ -98,14 +101,21 @@ int main(int argc, char **argv)
             fontDir = args[++i];
         else if (args[i] == "--width" && i + 1 < args.size())
             maxWidth = std::max(200, args[++i].toInt());
-        else if (args[i] == "--zoom" && i + 1 < args.size())
+        else if (args[i] == "--scales" && i + 1 < args.size()) {
+            scales.clear();
+            for (const QString &v : args[++i].split(',', Qt::SkipEmptyParts))
+                if (v.toInt() > 0)
+                    scales << v.toInt();
+            if (scales.isEmpty())
+                scales = {1, 2};
+        } else if (args[i] == "--zoom" && i + 1 < args.size())
             zoom = std::max(1, args[++i].toInt());
         else
             pos << args[i];
     }
     QTextStream err(stderr);
     if (pos.size() != 2) {
-        err << "usage: art_preview <svg-folder> <out.png> [--fonts dir] [--zoom N] [--width px]\n";
+        err << "usage: art_preview <svg-folder> <out.png> [--fonts dir] [--zoom N] [--width px] [--scales 1,2]\n";
         return 2;
     }
     for (const char *name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
@@ -143,8 +153,12 @@ int main(int argc, char **argv)
         const bool extraBg = e.kind == "symbols" || e.kind == "double";
         const int copies = 1 + (extraBg ? 1 : 0) + (wantsOverlay(e) ? 1 : 0);
         // each copy: 1x and 2x side by side
-        const int w = std::max(copies * (e.size.width() * 3 + pad * 2) + pad, 180);
-        const int h = e.size.height() * 2 + labelH + pad;
+        int sumScales = 0;
+        for (int sc : scales)
+            sumScales += sc;
+        const int maxScale = *std::max_element(scales.begin(), scales.end());
+        const int w = std::max(copies * (e.size.width() * sumScales + pad * int(scales.size())) + pad, 180);
+        const int h = e.size.height() * maxScale + labelH + pad;
         if (x + w > maxWidth && x > pad) {
             x = pad;
             y += rowH + pad;
@@ -170,7 +184,7 @@ int main(int argc, char **argv)
         p.drawRect(c.r.adjusted(0, 0, -1, -1));
         int cx = c.r.left() + pad / 2;
         auto drawPair = [&](const QColor *bg, bool withOverlay) {
-            for (int s : {1, 2}) {
+            for (int s : scales) {
                 QRect target(cx, c.r.top() + pad / 2, e.size.width() * s, e.size.height() * s);
                 if (bg)
                     p.fillRect(target, *bg);
