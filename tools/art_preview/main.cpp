@@ -10,7 +10,7 @@
 // extra copy with a sample value drawn where the program writes one.
 // The 32 x 32 window icon is also shown at 16 x 16.
 // --zoom N scales the whole sheet by an integer factor with nearest-neighbour
-// sampling, so single device pixels can be inspected; --width sets the width
+// sampling, so single device pixels can be examined; --width sets the width
 // at which rows of pictures wrap (default 1400); --scales picks the device
 // pixel ratios shown (default 1 and 2).
 
