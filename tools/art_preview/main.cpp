@@ -232,7 +232,7 @@ int main(int argc, char **argv)
     p.end();
 
     if (zoom > 1)
-        sheet = sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        sheet = sheet.scaled(sheet.size() * zoom);  // nearest-neighbour by default
     if (!sheet.save(pos[1])) {
         err << "error: could not write " << pos[1] << "\n";
         return 1;
