@@ -1,0 +1,101 @@
+#pragma once
+// The program's one random source. The main window owns the instance and hands it to every
+// window and rule that draws; nothing else in the program reads the clock or makes randomness.
+//
+// Generator: wyrand (Wang Yi): a 64-bit Weyl sequence mixed by one 64x64->128 multiply; passes
+// TestU01's BigCrush and PractRand, and its state advances by a single addition, so draws are
+// cheap and do not wait on each other. Ranges use Lemire's multiply-and-reject method on the
+// full 64-bit output, so RandomBelow(n) is exactly uniform with no modulo bias; a second draw is
+// needed with probability below n / 2^64.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace zebrovanta {
+
+class RandomSource {
+public:
+    // A scripted source answers each RandomBelow(n) with the script's value instead of the
+    // generator's. Tests use it to deal exact screens, picks and outcomes.
+    using Script = std::function<std::uint32_t(std::uint32_t n)>;
+
+    RandomSource() { Seed(0x853c49e6748fea9bULL); }
+
+    // A uniform integer in 0..n-1; n must be at least 1.
+    std::uint32_t RandomBelow(std::uint32_t n) {
+        if (script_) [[unlikely]]
+            return script_(n);
+        Wide m = static_cast<Wide>(Next()) * n;
+        auto low = static_cast<std::uint64_t>(m);
+        if (low < n) [[unlikely]] {
+            const std::uint64_t threshold = (0 - std::uint64_t{n}) % n;  // 2^64 mod n
+            while (low < threshold) {
+                m = static_cast<Wide>(Next()) * n;
+                low = static_cast<std::uint64_t>(m);
+            }
+        }
+        return static_cast<std::uint32_t>(m >> 64);
+    }
+
+    // Reseeds from the current time at millisecond resolution. A scripted source keeps its script.
+    void ReseedRandom();
+
+    // Deterministic seeding for simulations and benchmarks.
+    void Seed(std::uint64_t seed) { state_ = seed; }
+
+    // For the reel generator's hot loop: a copy of the generator that computes draws ahead
+    // without taking them. The generator is a Weyl sequence, so draw i ahead depends on nothing
+    // but the state: a batch of draws is computed side by side instead of one after another,
+    // and the caller then skips the draws it used. Return hands the advanced generator back.
+    class Lookahead {
+    public:
+        // out[i] := the result RandomBelow(n) would give as the (i+1)-th next draw. False when
+        // one of them would need Lemire's rejection step (odds about count x n in 2^64): the
+        // caller then draws one by one.
+        template <std::size_t N>
+        bool Peek(std::uint32_t n, std::array<std::uint8_t, N>& out, std::size_t count) const {
+            std::uint64_t lowest = ~std::uint64_t{0};
+            for (std::size_t i = 0; i < count; ++i) {
+                const Wide m = static_cast<Wide>(Mix(state_ + (i + 1) * kWeyl)) * n;
+                out[i] = static_cast<std::uint8_t>(m >> 64);
+                lowest = std::min(lowest, static_cast<std::uint64_t>(m));
+            }
+            return lowest >= n;
+        }
+        void Skip(std::uint64_t draws) { state_ += draws * kWeyl; }
+
+    private:
+        friend class RandomSource;
+        explicit Lookahead(std::uint64_t state) : state_(state) {}
+        std::uint64_t state_;
+    };
+    // Unavailable while scripted: a script answers draws one at a time.
+    bool CanLookAhead() const { return !script_; }
+    Lookahead Borrow() const { return Lookahead(state_); }
+    void Return(const Lookahead& generator) { state_ = generator.state_; }
+
+    void SetScript(Script script) { script_ = std::move(script); }
+    bool IsScripted() const { return static_cast<bool>(script_); }
+
+private:
+    __extension__ typedef unsigned __int128 Wide;  // g++ and clang both have it
+
+    static constexpr std::uint64_t kWeyl = 0xa0761d6478bd642fULL;
+
+    static std::uint64_t Mix(std::uint64_t weyl) {
+        const Wide product = static_cast<Wide>(weyl) * (weyl ^ 0xe7037ed1a0b428dbULL);
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+    }
+    std::uint64_t Next() {
+        state_ += kWeyl;
+        return Mix(state_);
+    }
+
+    std::uint64_t state_ = 0;
+    Script script_;
+};
+
+}  // namespace zebrovanta

@@ -1,0 +1,113 @@
+#include "SpinCycle.h"
+
+#include "LineEvaluation.h"
+#include "ReelGenerator.h"
+#include "SymbolCounts.h"
+
+namespace zebrovanta {
+
+bool TakeStake(MachineState& state) {
+    if (!state.StartEnabled) return false;
+    state.LineWins.fill(0);
+    if (state.TotalBet > state.Balance) return false;
+    state.Balance -= state.TotalBet;
+    return true;
+}
+
+void TakeFreeSpin(MachineState& state) {
+    if (state.FreeSpins > 0) --state.FreeSpins;
+}
+
+void LaunchSpin(MachineState& state, RandomSource& random) {
+    state.LineWins.fill(0);
+    random.ReseedRandom();
+    state.ReelSpinning.fill(true);
+}
+
+namespace {
+
+// Marks the reels stopped at this step still and at rest; the others follow the scroll.
+void PlaceReels(MachineState& state, int stopped) {
+    for (int r = 0; r < kReelCount; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (r < stopped) {
+            state.ReelSpinning[i] = false;
+            state.ReelOffset[i] = kRestOffset;
+        } else {
+            state.ReelOffset[i] = state.SpinOffset;
+        }
+    }
+}
+
+}  // namespace
+
+SpinTick AdvanceSpin(MachineState& state, RandomSource& random) {
+    SpinTick tick;
+    state.SpinOffset += kScrollPerTick;
+    if (state.SpinOffset > 0) {
+        state.SpinOffset = kRestOffset;
+        ShiftReels(state, random);
+        ++state.SpinStep;
+        tick.CellsChanged = true;
+    }
+    const int stopped = ReelsStopped(state.SpinStep);
+    if (stopped == kReelCount) {
+        tick.SpinOver = true;
+        return tick;
+    }
+    tick.IntervalMs = kTickIntervalMs[static_cast<std::size_t>(stopped)];
+    PlaceReels(state, stopped);
+    return tick;
+}
+
+void RunSpinToRest(MachineState& state, RandomSource& random) {
+    std::size_t stopped = 0;
+    for (std::uint32_t step = 1; step <= kReelStopSteps.back(); ++step) {
+        ShiftReels(state, random);
+        // A reel's flag drops in the tick whose shift reached its stop step, after the shift.
+        if (step == kReelStopSteps[stopped]) state.ReelSpinning[stopped++] = false;
+    }
+    StopReels(state);
+}
+
+void StopReels(MachineState& state) {
+    state.SpinStep = 0;
+    state.SpinOffset = kRestOffset;
+    state.ReelOffset.fill(kRestOffset);
+    state.ReelSpinning.fill(false);
+}
+
+std::int64_t CreditLineWin(MachineState& state) {
+    state.WinAmount = EvaluateLines(state);
+    if (state.WinAmount > 0) {
+        state.WinAmount *= static_cast<std::int64_t>(state.LineBet);
+        state.Balance += state.WinAmount;
+    }
+    return state.WinAmount;
+}
+
+bool BonusChainDue(MachineState& state) {
+    state.GlassBase = CountBonus(state);
+    return state.GlassBase >= kBonusThreshold;
+}
+
+void ClearBonusPicks(MachineState& state) {
+    state.BonusMultiplier = 0;
+    state.BonusBottle = 0;
+    state.GlassPrize = 0;
+}
+
+std::uint32_t BonusWin(const MachineState& state) {
+    return state.LineBet * static_cast<std::uint32_t>(state.BonusMultiplier) * state.GlassPrize;
+}
+
+void CreditBonusWin(MachineState& state) {
+    state.GlassPrize = BonusWin(state);
+    state.Balance += state.GlassPrize;
+}
+
+void AwardFreeSpins(MachineState& state) {
+    state.FreeSpins += FreeSpinAward(CountSkater(state));
+}
+
+}  // namespace zebrovanta

@@ -1,0 +1,236 @@
+// The random source and the reel rules: weighted draws, per-reel exclusions, no repeats within a
+// reel, stopped reels untouched, and the long-run visible frequencies the rules imply.
+#include <QTest>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "ReelGenerator.h"
+#include "Screens.h"
+
+using namespace zebrovanta;
+using namespace zebrovanta::testing;
+
+namespace {
+
+void VerifyReelRules(const MachineState& state) {
+    for (int r = 0; r < kReelCount; ++r) {
+        const ReelCells& cells = state.ReelWindow[static_cast<std::size_t>(r)];
+        for (std::size_t c = 0; c < 4; ++c) {
+            QVERIFY2(cells[c] >= 1 && cells[c] <= 15, "symbol out of range");
+            QVERIFY2(!IsExcludedOnReel(r, cells[c]), "excluded symbol on its reel");
+            for (std::size_t d = 0; d < c; ++d) QVERIFY2(cells[c] != cells[d], "repeat within a reel");
+        }
+    }
+}
+
+// The exact long-run share of each symbol in a visible cell of one reel. A reel is a Markov
+// chain on its three newest cells (the fourth has no say in the next draw); its stationary
+// distribution, found by iterating the transition, gives the share of each entering symbol, and
+// every visible cell shows what entered one, two or three steps earlier.
+std::array<double, 16> ExactVisibleShare(int reel) {
+    std::vector<int> allowed;
+    for (int s = 1; s <= kSymbolCount; ++s)
+        if (!IsExcludedOnReel(reel, s)) allowed.push_back(s);
+    std::map<std::array<int, 3>, double> p;
+    for (int a : allowed)
+        for (int b : allowed)
+            for (int c : allowed)
+                if (a != b && b != c && a != c) p[{a, b, c}] = 1.0;
+    for (auto& [k, v] : p) v /= double(p.size());
+    for (int iteration = 0; iteration < 200; ++iteration) {
+        std::map<std::array<int, 3>, double> next;
+        for (const auto& [k, v] : p) {
+            double total = 0;
+            for (int x : allowed)
+                if (x != k[0] && x != k[1] && x != k[2]) total += kSymbolWeight[std::size_t(x)];
+            for (int x : allowed)
+                if (x != k[0] && x != k[1] && x != k[2])
+                    next[{x, k[0], k[1]}] += v * kSymbolWeight[std::size_t(x)] / total;
+        }
+        p.swap(next);
+    }
+    std::array<double, 16> share{};
+    for (const auto& [k, v] : p) share[std::size_t(k[0])] += v;
+    return share;
+}
+
+}  // namespace
+
+class ReelGeneratorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomBelowStaysInRangeAndIsUniform() {
+        RandomSource random;
+        random.Seed(7);
+        for (std::uint32_t n : {1u, 2u, 3u, 0x80000001u, 0xFFFFFFFFu})
+            for (int i = 0; i < 1000; ++i) QVERIFY(random.RandomBelow(n) < n);
+        // Chi-square over 40 outcomes; 39 degrees of freedom, 99.99 % quantile is about 80.
+        const int draws = 400000;
+        std::array<int, 40> counts{};
+        for (int i = 0; i < draws; ++i) ++counts[random.RandomBelow(40)];
+        double chi2 = 0;
+        for (int c : counts) chi2 += (c - draws / 40.0) * (c - draws / 40.0) / (draws / 40.0);
+        QVERIFY2(chi2 < 80, qPrintable(QString("chi-square %1").arg(chi2)));
+    }
+
+    void aScriptedSourceAnswersEveryDraw() {
+        RandomSource random;
+        ScriptedDraws script(random);
+        script.Add({3, 0, 39});
+        QCOMPARE(random.RandomBelow(10), 3u);
+        random.ReseedRandom();  // a reseed keeps the script
+        QCOMPARE(random.RandomBelow(10), 0u);
+        QCOMPARE(int(RandomSymbol(random)), int(X10));
+        QCOMPARE(script.LastRange(), 40u);
+    }
+
+    void randomSymbolMapsEveryDrawToItsWeightRow() {
+        RandomSource random;
+        ScriptedDraws script(random);
+        std::array<int, 16> weight{};
+        for (std::uint32_t n = 0; n < 40; ++n) {
+            script.Add(n);
+            ++weight[RandomSymbol(random)];
+        }
+        for (int s = 1; s <= 15; ++s) QCOMPARE(weight[std::size_t(s)], kSymbolWeight[std::size_t(s)]);
+    }
+
+    // Reel 1 holds Kafe, Bira, Vino, Rakia. After the shift, cells 1..3 hold Kafe, Bira, Vino:
+    // X2 is refused as excluded, Bira as a repeat; Rakia, just dropped from cell 3, is taken.
+    void aShiftRedrawsExcludedAndRepeatedSymbols() {
+        MachineState state;
+        state.ReelWindow[0] = {Kafe, Bira, Vino, Rakia};
+        state.ReelWindow[1] = {Kartofi, Salata, X2, Bonus};
+        state.ReelSpinning = {true, false, false, false, false};
+        RandomSource random;
+        ScriptedDraws script(random);
+        script.Add({DrawOf(X2), DrawOf(Bira), DrawOf(Rakia)});
+        ShiftReels(state, random);
+        QCOMPARE(script.Left(), std::size_t(0));
+        QCOMPARE(state.ReelWindow[0], (ReelCells{Rakia, Kafe, Bira, Vino}));
+        QCOMPARE(state.ReelWindow[1], (ReelCells{Kartofi, Salata, X2, Bonus}));
+    }
+
+    void shiftsVisitTheMovingReelsLeftToRight() {
+        MachineState state;
+        for (auto& cells : state.ReelWindow) cells = {Kartofi, Nadenitsa, Salata, Kebapche};
+        state.ReelSpinning = {false, true, false, true, false};
+        RandomSource random;
+        ScriptedDraws script(random);
+        script.Add({DrawOf(X2), DrawOf(X5)});
+        ShiftReels(state, random);
+        QCOMPARE(int(state.ReelWindow[1][0]), int(X2));
+        QCOMPARE(int(state.ReelWindow[3][0]), int(X5));
+        QCOMPARE(state.ReelWindow[0], (ReelCells{Kartofi, Nadenitsa, Salata, Kebapche}));
+        QCOMPARE(state.ReelWindow[4], (ReelCells{Kartofi, Nadenitsa, Salata, Kebapche}));
+    }
+
+    // The opening fill is uniform over all fifteen, so it can put multipliers anywhere and
+    // repeat symbols; the four shifts that follow must clear all of that.
+    void theOpeningScreenObeysTheReelRules() {
+        MachineState state;
+        RandomSource random;
+        for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+            random.Seed(seed);
+            DealOpeningScreen(state, random);
+            VerifyReelRules(state);
+            for (bool moving : state.ReelSpinning) QVERIFY(moving);
+        }
+    }
+
+    // A fill of X10 everywhere (excluded on four reels, repeated on all) is replaced cell by
+    // cell: each of the four shifts takes one draw per reel, reel 1 first.
+    void theOpeningFillIsReplacedByFourShifts() {
+        RandomSource random;
+        ScriptedDraws script(random);
+        for (int i = 0; i < 20; ++i) script.Add(14);
+        for (SymbolId s : {Kartofi, Salata, Kafe, Bira})
+            for (int r = 0; r < kReelCount; ++r) script.Add(DrawOf(s));
+        MachineState state;
+        DealOpeningScreen(state, random);
+        QCOMPARE(script.Left(), std::size_t(0));
+        for (const auto& cells : state.ReelWindow)
+            QCOMPARE(cells, (ReelCells{Bira, Kafe, Salata, Kartofi}));
+    }
+
+    // The generator takes a faster road than drawing one symbol at a time; it must deal exactly
+    // what the plain one-at-a-time draws of the same source deal.
+    void shiftsDealWhatPlainDrawsDeal() {
+        RandomSource fast;
+        RandomSource twin;
+        RandomSource plain;
+        plain.SetScript([&twin](std::uint32_t n) { return twin.RandomBelow(n); });
+        for (std::uint64_t seed : {1ULL, 2ULL, 0xdeadbeefULL}) {
+            fast.Seed(seed);
+            twin.Seed(seed);
+            MachineState a, b;
+            DealOpeningScreen(a, fast);
+            DealOpeningScreen(b, plain);
+            for (int i = 0; i < 100000; ++i) {
+                for (int r = 0; r < kReelCount; ++r)
+                    a.ReelSpinning[std::size_t(r)] = b.ReelSpinning[std::size_t(r)] = (i * 7 >> r) & 1;
+                ShiftReels(a, fast);
+                ShiftReels(b, plain);
+                if (a.ReelWindow != b.ReelWindow) QFAIL(qPrintable(QString("apart at shift %1").arg(i)));
+            }
+            QCOMPARE(fast.RandomBelow(1000000), twin.RandomBelow(1000000));
+        }
+    }
+
+    void aLongRunKeepsTheRulesAndLeavesStoppedReelsAlone() {
+        MachineState state;
+        RandomSource random;
+        random.Seed(2024);
+        DealOpeningScreen(state, random);
+        for (int i = 0; i < 200000; ++i) {
+            const auto before = state.ReelWindow;
+            for (int r = 0; r < kReelCount; ++r) state.ReelSpinning[std::size_t(r)] = (i >> r) & 1;
+            ShiftReels(state, random);
+            for (int r = 0; r < kReelCount; ++r)
+                if (!state.ReelSpinning[std::size_t(r)])
+                    QCOMPARE(state.ReelWindow[std::size_t(r)], before[std::size_t(r)]);
+            if (i % 97 == 0) VerifyReelRules(state);
+        }
+        VerifyReelRules(state);
+    }
+
+    void theExactSharesMatchTheRulesCard() {
+        const auto share = ExactVisibleShare(1);
+        double total = 0;
+        for (double v : share) total += v;
+        QVERIFY(std::abs(total - 1) < 1e-12);
+        QVERIFY(std::abs(share[Kafe] - 0.12) < 0.005);
+        QVERIFY(std::abs(share[Vodka] - 0.06) < 0.005);
+        for (SymbolId s : {Bonus, Skater, X2}) QVERIFY(std::abs(share[s] - 0.034) < 0.002);
+        QCOMPARE(share[X5], 0.0);
+    }
+
+    // Reel 2's visible cells over a long real run against the exact shares. Neighbouring draws
+    // are correlated, so the tolerance is five standard errors of independent draws, doubled.
+    void reelTwoShowsItsExactLongRunShares() {
+        const auto exact = ExactVisibleShare(1);
+        MachineState state;
+        RandomSource random;
+        random.Seed(99);
+        DealOpeningScreen(state, random);
+        state.ReelSpinning = {false, true, false, false, false};
+        const int steps = 1000000;
+        std::array<int, 16> seen{};
+        for (int i = 0; i < steps; ++i) {
+            ShiftReels(state, random);
+            ++seen[state.ReelWindow[1][2]];  // the middle row
+        }
+        for (int s = 1; s <= 15; ++s) {
+            const double p = exact[std::size_t(s)];
+            const double tolerance = 2 * 5 * std::sqrt(p * (1 - p) / steps) + 1e-12;
+            const double observed = double(seen[std::size_t(s)]) / steps;
+            QVERIFY2(std::abs(observed - p) <= tolerance,
+                     qPrintable(QString("symbol %1: %2 against %3").arg(s).arg(observed).arg(p)));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(ReelGeneratorTest)
+#include "test_ReelGenerator.moc"
