@@ -1,14 +1,16 @@
-// Program entry. The machine window comes next; until then an empty window of its size.
+// Program entry: the application, its title and icon, the six windows, the event loop. Closing
+// the main window ends the run; nothing is saved.
 #include <QApplication>
-#include <QWidget>
+
+#include "app/Artwork.h"
+#include "app/Program.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Zebrovanta");
-    QWidget window;
-    window.setWindowTitle("Zebrovanta");
-    window.setFixedSize(785, 650);
-    window.setStyleSheet("background: #A6CAF0");
-    window.show();
+    QApplication::setApplicationName("Zebrovanta");
+    zebrovanta::RegisterGameFont();
+    QApplication::setWindowIcon(QIcon(zebrovanta::Artwork("main/cherries", app.devicePixelRatio())));
+    zebrovanta::Program program;
+    program.Form1.show();
     return QApplication::exec();
 }

@@ -1,0 +1,36 @@
+#include "Picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zebrovanta {
+
+Picture::Picture(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
+    setGeometry(left, top, width, height);
+}
+
+void Picture::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    const QSizeF size = picture_.deviceIndependentSize();
+    const QPointF corner((width() - size.width()) / 2, (height() - size.height()) / 2);
+    painter.drawPixmap(corner, picture_);
+}
+
+// A click is a press and a release over the picture, as with any push button.
+void Picture::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+}  // namespace zebrovanta

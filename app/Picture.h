@@ -1,0 +1,33 @@
+#pragma once
+// A picture component: shows its own copy of a pixmap at natural size, centred in the component,
+// with the window showing through around it, and reports clicks. Every button of the game is one
+// of these plus an enable flag kept by its window.
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zebrovanta {
+
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, int left, int top, int width, int height);
+
+    // Takes a copy of the pixmap (a cheap shared copy in Qt) and repaints.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+}  // namespace zebrovanta

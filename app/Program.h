@@ -1,0 +1,26 @@
+#pragma once
+// The six windows of the program, created once in this order and living until it ends: the main
+// window first (it owns the machine state), then the pay table, the bottle pick, the glass pick,
+// the bonus win and the double-up.
+
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "bonus/Unit3.h"
+#include "bonus/Unit4.h"
+#include "bonus/Unit5.h"
+#include "double/Unit6.h"
+
+namespace zebrovanta {
+
+struct Program {
+    Program();
+
+    TForm1 Form1;
+    TForm2 Form2;
+    TForm3 Form3;
+    TForm4 Form4;
+    TForm5 Form5;
+    TForm6 Form6;
+};
+
+}  // namespace zebrovanta

@@ -1,0 +1,88 @@
+#include "ReelArea.h"
+
+#include <QPainter>
+
+#include <cstring>
+
+#include "Paylines.h"
+
+namespace zebrovanta {
+
+namespace {
+
+constexpr int kAreaWidth = kReelCount * kCellSize;  // 625
+constexpr int kAreaHeight = kRowCount * kCellSize;  // 375
+
+// Centre of a reel's column (reel 0..4) and of a row (1..3), in area coordinates.
+constexpr int CentreX(int reel) { return 62 + kCellSize * reel; }
+constexpr int CentreY(int row) { return 62 + kCellSize * (row - 1); }
+
+}  // namespace
+
+ReelArea::ReelArea(QWidget* parent, int scale)
+    : QWidget(parent),
+      canvas_(kAreaWidth * scale, kAreaHeight * scale, QImage::Format_RGB32),
+      scale_(scale) {
+    setGeometry(83, 56, kAreaWidth, kAreaHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.setDevicePixelRatio(scale);
+    canvas_.fill(QColor(0xA6, 0xCA, 0xF0));
+}
+
+void ReelArea::AssignCellPictures(const MachineState& state) {
+    for (std::size_t r = 0; r < kReelCount; ++r)
+        for (std::size_t c = 0; c < kCellCount; ++c) {
+            const SymbolId v = state.ReelWindow[r][c];
+            if (v >= 1 && v <= kSymbolCount) Ekran[r][c] = Image[v];
+        }
+}
+
+// Plain row copies: every target pixel is replaced, with no blending or scaling, so a tick
+// costs little more than moving the area's bytes once.
+void ReelArea::PaintReels(const MachineState& state) {
+    const int cell = kCellSize * scale_;
+    const int height = kAreaHeight * scale_;
+    const std::size_t rowBytes = static_cast<std::size_t>(cell) * 4;
+    for (std::size_t r = 0; r < kReelCount; ++r) {
+        const int x = static_cast<int>(r) * cell;
+        for (std::size_t c = 0; c < kCellCount; ++c) {
+            const QImage& picture = Ekran[r][c];
+            if (picture.isNull()) continue;
+            const int top = (state.ReelOffset[r] + kCellSize * static_cast<int>(c)) * scale_;
+            const int first = std::max(0, -top);
+            const int last = std::min(cell, height - top);
+            for (int y = first; y < last; ++y)
+                std::memcpy(canvas_.scanLine(top + y) + x * 4, picture.constScanLine(y), rowBytes);
+        }
+    }
+    update();
+}
+
+std::array<QPoint, 7> WinLinePoints(int line) {
+    const Payline& rows = PaylineTable[static_cast<std::size_t>(line - 1)];
+    std::array<QPoint, 7> points;
+    points[0] = QPoint(10, CentreY(rows[0]));
+    for (int k = 0; k < kReelCount; ++k)
+        points[static_cast<std::size_t>(k + 1)] = QPoint(CentreX(k), CentreY(rows[static_cast<std::size_t>(k)]));
+    points[6] = QPoint(615, CentreY(rows[4]));
+    return points;
+}
+
+void ReelArea::DrawWinLines(const MachineState& state) {
+    QPainter painter(&canvas_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::red, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int n = 1; n <= kLineCount; ++n) {
+        if (!state.LineWins[static_cast<std::size_t>(n - 1)]) continue;
+        const auto points = WinLinePoints(n);
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    }
+    update();
+}
+
+void ReelArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, canvas_);
+}
+
+}  // namespace zebrovanta

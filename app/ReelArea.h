@@ -1,0 +1,49 @@
+#pragma once
+// The reel area: five columns of three 125 px rows. It keeps an off-screen canvas and shows
+// whatever was drawn into it last; the reels are painted as opaque block copies of prepared
+// cell pictures, each reel at its own scroll offset, and the winning lines are drawn over them.
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+#include "MachineState.h"
+
+namespace zebrovanta {
+
+class ReelArea : public QWidget {
+    Q_OBJECT
+public:
+    // `scale` is the integer device-pixel ratio the canvas and pictures are made at.
+    ReelArea(QWidget* parent, int scale);
+
+    // The symbol pictures, index = symbol (Image1..Image15; 0 unused), 125 x 125 at the scale.
+    std::array<QImage, kSymbolCount + 1> Image;
+    // The cell pictures Ekran[reel][cell]: reel 0..4, cell 0..3 as in the reel window.
+    std::array<std::array<QImage, kCellCount>, kReelCount> Ekran;
+
+    // Gives every cell the picture of its symbol; a value outside 1..15 keeps the old picture.
+    void AssignCellPictures(const MachineState& state);
+    // Copies the 20 cell pictures onto the canvas at x = reel x 125, y = offset + cell x 125,
+    // clipped to the area, then shows the canvas.
+    void PaintReels(const MachineState& state);
+    // Draws the flagged lines over the canvas: red, 5 px, seven points each.
+    void DrawWinLines(const MachineState& state);
+
+    const QImage& Canvas() const { return canvas_; }
+    int Scale() const { return scale_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage canvas_;
+    int scale_;
+};
+
+// The seven points of line n's polyline in the reel area's coordinates: a lead-in from x = 10,
+// the centres of its five cells, and a lead-out to x = 615.
+std::array<QPoint, 7> WinLinePoints(int line);
+
+}  // namespace zebrovanta

@@ -1,0 +1,286 @@
+#include "Unit1.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <cmath>
+
+#include "LineEvaluation.h"
+#include "MachineStart.h"
+#include "SpinCycle.h"
+#include "app/Artwork.h"
+#include "app/Picture.h"
+#include "app/ReelArea.h"
+#include "app/Unit2.h"
+#include "bonus/Unit3.h"
+#include "bonus/Unit4.h"
+#include "bonus/Unit5.h"
+#include "double/Unit6.h"
+
+namespace zebrovanta {
+
+namespace {
+
+constexpr const char* kSymbolArt[kSymbolCount + 1] = {
+    "",           "symbols/kartofi", "symbols/nadenitsa", "symbols/salata", "symbols/kebapche",
+    "symbols/kafe", "symbols/bira",  "symbols/vino",      "symbols/koniak", "symbols/rakia",
+    "symbols/vodka", "symbols/bonus", "symbols/skater",   "symbols/x2",     "symbols/x5",
+    "symbols/x10"};
+
+// A meter value: centred bold black text over the upper band of its caption box.
+QLabel* MeterLabel(QWidget* parent, int left, int top, int width) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(left, top, width, 13);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(GameFont(13));
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    setWindowTitle("Zebrovanta");
+    setWindowIcon(QIcon(Artwork("main/cherries", ratio)));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(785, 650);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setFont(GameFont(11, false));
+
+    // Created bottom to top of the stacking order.
+    ImageBalans = new Picture(this, 50, 489, 170, 55);
+    ImageLinii = new Picture(this, 222, 489, 78, 55);
+    ImageKanal = new Picture(this, 304, 489, 108, 55);
+    ImageTotalKanal = new Picture(this, 416, 489, 146, 55);
+    ImagePechalba = new Picture(this, 572, 489, 146, 55);
+    ImageBalans->setPicture(Artwork("meters/balans", ratio));
+    ImageLinii->setPicture(Artwork("meters/linii", ratio));
+    ImageKanal->setPicture(Artwork("meters/kanal", ratio));
+    ImageTotalKanal->setPicture(Artwork("meters/obsht_zalog", ratio));
+    ImagePechalba->setPicture(Artwork("meters/pechalba", ratio));
+
+    Image16 = Artwork("buttons/start_lit", ratio);
+    Image17 = Artwork("buttons/start_grey", ratio);
+    Image18 = Artwork("buttons/double_lit", ratio);
+    Image19 = Artwork("buttons/double_grey", ratio);
+    Image20 = Artwork("buttons/table_lit", ratio);
+    Image21 = Artwork("buttons/table_grey", ratio);
+    Image22 = Artwork("buttons/plus_lit", ratio);
+    Image23 = Artwork("buttons/plus_grey", ratio);
+    Image24 = Artwork("buttons/minus_lit", ratio);
+    Image25 = Artwork("buttons/minus_grey", ratio);
+
+    ImageStart = new Picture(this, 600, 573, 108, 66);
+    ImageDouble = new Picture(this, 434, 575, 108, 66);
+    ImageTablica = new Picture(this, 264, 587, 112, 49);
+    ImageLinesMinus = new Picture(this, 234, 547, 20, 20);
+    ImageLinesPlus = new Picture(this, 266, 547, 20, 20);
+    ImageKanalMinus = new Picture(this, 334, 547, 20, 20);
+    ImageKanalPlus = new Picture(this, 364, 547, 20, 20);
+    ImageStart->setPicture(Image16);
+    ImageDouble->setPicture(Image18);
+    ImageTablica->setPicture(Image20);
+    ImageLinesMinus->setPicture(Image24);
+    ImageLinesPlus->setPicture(Image22);
+    ImageKanalMinus->setPicture(Image24);
+    ImageKanalPlus->setPicture(Image22);
+
+    Credit = MeterLabel(this, 58, 499, 150);
+    Lines = MeterLabel(this, 238, 499, 43);
+    Kanal = MeterLabel(this, 320, 499, 77);
+    TotalKanal = MeterLabel(this, 430, 499, 117);
+    Pechalba = MeterLabel(this, 586, 499, 117);
+
+    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens.
+    PaintBox1 = new ReelArea(this, std::max(1, static_cast<int>(std::ceil(ratio))));
+    for (int s = 1; s <= kSymbolCount; ++s)
+        PaintBox1->Image[static_cast<std::size_t>(s)] =
+            ArtworkImage(kSymbolArt[s], PaintBox1->Scale(), QImage::Format_RGB32);
+
+    FreeSpins1 = new QLabel(this);
+    FreeSpins1->setGeometry(340, 20, 136, 29);
+    FreeSpins1->setAlignment(Qt::AlignCenter);
+    FreeSpins1->setFont(GameFont(24));
+    FreeSpins1->setStyleSheet("color: yellow");
+
+    Image27 = new Picture(this, 66, 541, 120, 107);
+    Image27->setPicture(Artwork("main/banknotes", ratio));
+
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(1);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(300);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(1000);
+
+    for (Picture* doubles : {ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba,
+                             ImageDouble, Image27})
+        connect(doubles, &Picture::clicked, this, &TForm1::ImageDoubleClick);
+    connect(ImageStart, &Picture::clicked, this, &TForm1::ImageStartClick);
+    connect(ImageTablica, &Picture::clicked, this, &TForm1::ImageTablicaClick);
+    connect(ImageLinesMinus, &Picture::clicked, this, &TForm1::ImageLinesMinusClick);
+    connect(ImageLinesPlus, &Picture::clicked, this, &TForm1::ImageLinesPlusClick);
+    connect(ImageKanalMinus, &Picture::clicked, this, &TForm1::ImageKanalMinusClick);
+    connect(ImageKanalPlus, &Picture::clicked, this, &TForm1::ImageKanalPlusClick);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetWindows(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* form5,
+                        TForm6* form6) {
+    Form2 = form2;
+    Form3 = form3;
+    Form4 = form4;
+    Form5 = form5;
+    Form6 = form6;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;  // the machine starts once per run
+    shown_ = true;
+    FormShow();
+}
+
+void TForm1::FormShow() {
+    StartMachine(State, Random);
+    RefreshMeters();
+    AssignCellPictures();
+    PaintReels();
+    ShowButtonStates();
+    Timer2->start();
+}
+
+void TForm1::RefreshMeters() {
+    Credit->setText(QString::number(State.Balance));
+    Lines->setText(QString::number(State.LineCount));
+    Kanal->setText(QString::number(State.LineBet));
+    TotalKanal->setText(QString::number(State.TotalBet));
+    Pechalba->setText(QString::number(State.WinAmount));
+    FreeSpins1->setText(State.FreeSpins != 0 ? QString::number(State.FreeSpins) : QString());
+}
+
+void TForm1::ShowButtonStates() {
+    ImageStart->setPicture(State.StartEnabled ? Image16 : Image17);
+    ImageDouble->setPicture(State.DoubleEnabled ? Image18 : Image19);
+    ImageKanalPlus->setPicture(State.KanalPlusEnabled ? Image22 : Image23);
+    ImageKanalMinus->setPicture(State.KanalMinusEnabled ? Image24 : Image25);
+    ImageLinesPlus->setPicture(State.LinesPlusEnabled ? Image22 : Image23);
+    ImageLinesMinus->setPicture(State.LinesMinusEnabled ? Image24 : Image25);
+    ImageTablica->setPicture(State.TableEnabled ? Image20 : Image21);
+}
+
+void TForm1::EnableControls() {
+    zebrovanta::EnableControls(State);
+    ShowButtonStates();
+}
+
+void TForm1::DisableControls() {
+    zebrovanta::DisableControls(State);
+    ShowButtonStates();
+}
+
+void TForm1::ImageLinesMinusClick() {
+    if (LinesMinus(State)) RefreshMeters();
+}
+void TForm1::ImageLinesPlusClick() {
+    if (LinesPlus(State)) RefreshMeters();
+}
+void TForm1::ImageKanalMinusClick() {
+    if (KanalMinus(State)) RefreshMeters();
+}
+void TForm1::ImageKanalPlusClick() {
+    if (KanalPlus(State)) RefreshMeters();
+}
+
+void TForm1::AssignCellPictures() { PaintBox1->AssignCellPictures(State); }
+void TForm1::PaintReels() { PaintBox1->PaintReels(State); }
+void TForm1::DrawWinLines() { PaintBox1->DrawWinLines(State); }
+
+void TForm1::ImageStartClick() {
+    if (!TakeStake(State)) return;  // refused: only the winning lines went
+    LaunchSpinCycle();
+}
+
+void TForm1::Timer3Timer() {
+    TakeFreeSpin(State);
+    LaunchSpinCycle();
+    Timer3->stop();
+}
+
+void TForm1::LaunchSpinCycle() {
+    LaunchSpin(State, Random);
+    RefreshMeters();
+    Timer1->setInterval(1);
+    Timer1->start();
+    Timer2->stop();
+    DisableControls();
+}
+
+void TForm1::Timer1Timer() {
+    const SpinTick tick = AdvanceSpin(State, Random);
+    if (tick.CellsChanged) AssignCellPictures();
+    if (tick.SpinOver) {
+        FinishSpin();
+        return;
+    }
+    // Setting a QTimer's interval restarts it, so only a change of pace may touch it.
+    if (Timer1->interval() != tick.IntervalMs) Timer1->setInterval(tick.IntervalMs);
+    PaintReels();
+}
+
+void TForm1::FinishSpin() {
+    Timer1->stop();
+    StopReels(State);
+    Timer2->start();
+    if (CreditLineWin(State) > 0) DrawWinLines();
+    RefreshMeters();
+    if (BonusChainDue(State)) {
+        Pause(*this, 1000);
+        ClearBonusPicks(State);
+        Form3->exec();
+        Form4->exec();
+        Form5->exec();
+        CreditBonusWin(State);
+        RefreshMeters();
+    }
+    AwardFreeSpins(State);
+    if (State.FreeSpins > 0) {
+        Timer3->start();
+        DisableControls();
+        RefreshMeters();
+    } else {
+        EnableControls();
+    }
+    PaintReels();
+}
+
+void TForm1::Timer2Timer() {
+    PaintReels();
+    DrawWinLines();
+}
+
+void TForm1::ImageDoubleClick() {
+    if (!State.DoubleEnabled) return;
+    State.Balance -= State.WinAmount;
+    RefreshMeters();
+    Form6->exec();
+    State.Balance += Form6->DoubleResult;
+    RefreshMeters();
+}
+
+void TForm1::ImageTablicaClick() {
+    if (State.TableEnabled) Form2->exec();
+}
+
+}  // namespace zebrovanta

@@ -1,0 +1,120 @@
+#pragma once
+// The main window: the machine itself. It owns the machine state, the random source and the
+// pause, deals the opening screen, runs the spin cycle on its three timers and opens the other
+// five windows modally. The rules it follows live in game/; this class draws and switches.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "MachineState.h"
+#include "RandomSource.h"
+#include "app/Pause.h"
+
+class QLabel;
+class QTimer;
+
+namespace zebrovanta {
+
+class Picture;
+class ReelArea;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // The five windows it shows modally, created after it (they need its state).
+    void SetWindows(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* form5, TForm6* form6);
+
+    // The machine's one state, random source and pause, handed by reference to every window.
+    MachineState State;
+    RandomSource Random;
+    BlockingPause Pause;
+
+    // Meter caption boxes; a click on any of them is a click on Double.
+    Picture* ImageBalans;
+    Picture* ImageLinii;
+    Picture* ImageKanal;
+    Picture* ImageTotalKanal;
+    Picture* ImagePechalba;
+
+    // Buttons, each showing a copy of its lit or greyed source picture.
+    Picture* ImageStart;
+    Picture* ImageDouble;
+    Picture* ImageTablica;
+    Picture* ImageLinesMinus;
+    Picture* ImageLinesPlus;
+    Picture* ImageKanalMinus;
+    Picture* ImageKanalPlus;
+
+    // Meter values, written by RefreshMeters.
+    QLabel* Credit;
+    QLabel* Lines;
+    QLabel* Kanal;
+    QLabel* TotalKanal;
+    QLabel* Pechalba;
+
+    ReelArea* PaintBox1;
+    QLabel* FreeSpins1;
+    Picture* Image27;  // the banknotes: a click on them is a click on Double
+
+    // Hidden source pictures of the buttons.
+    QPixmap Image16, Image17;  // START lit, greyed
+    QPixmap Image18, Image19;  // DOUBLE lit, greyed
+    QPixmap Image20, Image21;  // TABLE lit, greyed
+    QPixmap Image22, Image23;  // plus lit, greyed
+    QPixmap Image24, Image25;  // minus lit, greyed
+
+    QTimer* Timer1;  // spin ticks, 1 to 20 ms
+    QTimer* Timer2;  // repaints the reels and the winning lines every 300 ms between spins
+    QTimer* Timer3;  // launches the next free spin one second after a spin
+
+    // Handlers.
+    void FormShow();
+    void ImageStartClick();
+    void ImageDoubleClick();
+    void ImageTablicaClick();
+    void ImageLinesMinusClick();
+    void ImageLinesPlusClick();
+    void ImageKanalMinusClick();
+    void ImageKanalPlusClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+
+    // Keeping the window in step with the state.
+    void RefreshMeters();
+    void EnableControls();
+    void DisableControls();
+    // Gives each of the seven buttons the lit or greyed picture its flag calls for.
+    void ShowButtonStates();
+
+    // The reel display and the winning lines, drawn into the reel area's canvas.
+    void AssignCellPictures();
+    void PaintReels();
+    void DrawWinLines();
+
+    // The end of a spin: evaluation, credit, the bonus chain, free spins, the controls.
+    void FinishSpin();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LaunchSpinCycle();
+
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;
+    TForm6* Form6 = nullptr;
+    bool shown_ = false;
+};
+
+}  // namespace zebrovanta

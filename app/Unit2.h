@@ -1,0 +1,19 @@
+#pragma once
+// The pay table: one picture of the pays and the 50 lines. No behaviour of its own; the close
+// box ends it.
+
+#include "app/ModalWindow.h"
+
+namespace zebrovanta {
+
+class Picture;
+
+class TForm2 : public ModalWindow {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* mainWindow);
+
+    Picture* Image1;
+};
+
+}  // namespace zebrovanta

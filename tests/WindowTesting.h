@@ -1,0 +1,41 @@
+#pragma once
+// Helpers for driving the windows in tests: acting inside a modal window's own event loop, and
+// recording the blocking pauses instead of sleeping through them.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "app/Pause.h"
+
+namespace zebrovanta::testing {
+
+// Runs `act` once the next modal window is up, from inside its event loop: a modal exec()
+// blocks the test's own code, so whatever clicks it must be queued beforehand. Retries for a
+// while (from the event loop) until a modal window is active.
+inline void WhenModalOpens(std::function<void(QWidget& modal)> act, int attemptsLeft = 200) {
+    QTimer::singleShot(0, [act = std::move(act), attemptsLeft]() mutable {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            act(*modal);
+        } else if (attemptsLeft > 0) {
+            WhenModalOpens(std::move(act), attemptsLeft - 1);
+        }
+    });
+}
+
+// Records every pause (window and length) and returns at once.
+struct PauseRecorder {
+    struct Entry {
+        QWidget* window;
+        int milliseconds;
+    };
+    explicit PauseRecorder(BlockingPause& pause) {
+        pause.SetSleep([this](QWidget& window, int ms) { pauses.push_back({&window, ms}); });
+    }
+    std::vector<Entry> pauses;
+};
+
+}  // namespace zebrovanta::testing

@@ -1,0 +1,26 @@
+#pragma once
+// Where the legend picture puts things, shared by the program that draws it and the tests that
+// read it back.
+
+#include <QRect>
+
+namespace zebrovanta::legend {
+
+inline constexpr int kWidth = 941;
+inline constexpr int kHeight = 595;
+inline constexpr int kRuleX = 566;  // the red rule between the pays and the lines
+
+// The square of line n's grid (1..50) for a reel (1..5) and a row (1 top .. 3 bottom). The
+// grids stand in five columns of ten, lines 1-10 in the first, top to bottom.
+inline QRect GridSquare(int line, int reel, int row) {
+    constexpr int kSquare = 11;
+    constexpr int kColumnWidth = 73;
+    constexpr int kRowHeight = 42;
+    const int column = (line - 1) / 10;
+    const int place = (line - 1) % 10;
+    const int left = kRuleX + 24 + column * kColumnWidth + (reel - 1) * kSquare;
+    const int top = 172 + place * kRowHeight + (row - 1) * kSquare;
+    return QRect(left, top, kSquare, kSquare);
+}
+
+}  // namespace zebrovanta::legend
