@@ -1,0 +1,91 @@
+#include "DoubleUp.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace zebrovanta {
+
+void StartDoubleUp(DoubleUp& game, MachineState& state, RandomSource& random) {
+    game.DoubleResult = state.WinAmount;
+    random.ReseedRandom();
+    game.DoubleStep = 0;
+    state.DoubleEnabled = false;  // one win is gambled once
+    game.DoubleActive = true;
+}
+
+void PushHistory(DoubleUp& game, Drink drink) {
+    std::shift_right(game.History.begin(), game.History.end(), 1);
+    game.History.front() = drink;
+}
+
+Drink DrawOutcome(DoubleUp& game, RandomSource& random) {
+    const Drink drawn = (random.RandomBelow(256) & 1) != 0 ? Drink::Vodka : Drink::Bira;
+    PushHistory(game, drawn);
+    return drawn;
+}
+
+StepResult WinStep(DoubleUp& game, const MachineState& state) {
+    assert(game.DoubleStep < kLadderSteps);
+    const int step = ++game.DoubleStep;
+    // The rung is computed, not read back from its panel's 32-bit caption: large rungs pay in full.
+    game.DoubleResult = RungAmount(state.WinAmount, step);
+    const bool top = step == kLadderSteps;
+    // Nothing is played past the top, even by a click handled before the window has closed.
+    if (top) game.DoubleActive = false;
+    return {step, true, top};
+}
+
+StepResult LoseGame(DoubleUp& game) {
+    assert(game.DoubleStep < kLadderSteps);
+    game.DoubleActive = false;
+    game.DoubleResult = 0;
+    const int step = ++game.DoubleStep;
+    return {step, false, true};
+}
+
+StepResult PlayGuess(DoubleUp& game, const MachineState& state, RandomSource& random, Drink guess) {
+    assert(TakesPlay(game));
+    game.DoubleGuess = guess;
+    return DrawOutcome(game, random) == guess ? WinStep(game, state) : LoseGame(game);
+}
+
+StepResult PlayJoker(DoubleUp& game, MachineState& state) {
+    assert(TakesPlay(game));
+    ++state.JokerUses;
+    PushHistory(game, game.DoubleGuess);
+    return WinStep(game, state);
+}
+
+Drink BlinkBars(DoubleUp& game) {
+    ++game.BlinkCount;
+    return game.BlinkCount % 2 == 0 ? Drink::Vodka : Drink::Bira;
+}
+
+namespace {
+
+// Moves one coordinate by delta within low..high, mirrored at the bound it would cross. A
+// coordinate already out of range (the player dragged the window half off the screen) is first
+// brought back in; with no room at all it stays at low.
+int Bounce(int position, int delta, int low, int high) {
+    if (high <= low) return low;
+    int moved = std::clamp(position, low, high) + delta;
+    if (moved < low) moved = low + (low - moved);
+    if (moved > high) moved = high - (moved - high);
+    return std::clamp(moved, low, high);
+}
+
+int WanderDelta(RandomSource& random) {
+    return static_cast<int>(random.RandomBelow(2 * kWanderReach + 1)) - kWanderReach;
+}
+
+}  // namespace
+
+ScreenRect WanderStep(RandomSource& random, ScreenRect frame, const ScreenRect& area) {
+    const int dx = WanderDelta(random);
+    const int dy = WanderDelta(random);
+    frame.Top = Bounce(frame.Top, dy, area.Top, area.Top + area.Height - frame.Height);
+    frame.Left = Bounce(frame.Left, dx, area.Left, area.Left + area.Width - frame.Width);
+    return frame;
+}
+
+}  // namespace zebrovanta
