@@ -3,9 +3,8 @@
 #include <QTest>
 
 #include <cmath>
-#include <map>
-#include <vector>
 
+#include "ReelChain.h"
 #include "ReelGenerator.h"
 #include "Screens.h"
 
@@ -23,37 +22,6 @@ void VerifyReelRules(const MachineState& state) {
             for (std::size_t d = 0; d < c; ++d) QVERIFY2(cells[c] != cells[d], "repeat within a reel");
         }
     }
-}
-
-// The exact long-run share of each symbol in a visible cell of one reel. A reel is a Markov
-// chain on its three newest cells (the fourth has no say in the next draw); its stationary
-// distribution, found by iterating the transition, gives the share of each entering symbol, and
-// every visible cell shows what entered one, two or three steps earlier.
-std::array<double, 16> ExactVisibleShare(int reel) {
-    std::vector<int> allowed;
-    for (int s = 1; s <= kSymbolCount; ++s)
-        if (!IsExcludedOnReel(reel, s)) allowed.push_back(s);
-    std::map<std::array<int, 3>, double> p;
-    for (int a : allowed)
-        for (int b : allowed)
-            for (int c : allowed)
-                if (a != b && b != c && a != c) p[{a, b, c}] = 1.0;
-    for (auto& [k, v] : p) v /= double(p.size());
-    for (int iteration = 0; iteration < 200; ++iteration) {
-        std::map<std::array<int, 3>, double> next;
-        for (const auto& [k, v] : p) {
-            double total = 0;
-            for (int x : allowed)
-                if (x != k[0] && x != k[1] && x != k[2]) total += kSymbolWeight[std::size_t(x)];
-            for (int x : allowed)
-                if (x != k[0] && x != k[1] && x != k[2])
-                    next[{x, k[0], k[1]}] += v * kSymbolWeight[std::size_t(x)] / total;
-        }
-        p.swap(next);
-    }
-    std::array<double, 16> share{};
-    for (const auto& [k, v] : p) share[std::size_t(k[0])] += v;
-    return share;
 }
 
 }  // namespace
@@ -197,7 +165,7 @@ private slots:
     }
 
     void theExactSharesMatchTheRulesCard() {
-        const auto share = ExactVisibleShare(1);
+        const auto share = math::VisibleShare(1);
         double total = 0;
         for (double v : share) total += v;
         QVERIFY(std::abs(total - 1) < 1e-12);
@@ -210,7 +178,7 @@ private slots:
     // Reel 2's visible cells over a long real run against the exact shares. Neighbouring draws
     // are correlated, so the tolerance is five standard errors of independent draws, doubled.
     void reelTwoShowsItsExactLongRunShares() {
-        const auto exact = ExactVisibleShare(1);
+        const auto exact = math::VisibleShare(1);
         MachineState state;
         RandomSource random;
         random.Seed(99);
