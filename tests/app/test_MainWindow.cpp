@@ -1,0 +1,237 @@
+// The main window: start-up, meters and buttons, the spin cycle driven tick by tick, free
+// spins, and clicks that must change nothing.
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "ReelGenerator.h"
+#include "Screens.h"
+#include "SpinCycle.h"
+#include "WindowTesting.h"
+#include "app/Artwork.h"
+#include "app/Picture.h"
+#include "app/Program.h"
+#include "app/ReelArea.h"
+
+using namespace zebrovanta;
+using namespace zebrovanta::testing;
+
+namespace {
+
+bool Shows(const Picture* button, const QPixmap& picture) {
+    return button->picture().cacheKey() == picture.cacheKey();
+}
+
+// Runs the spin ticks until the spin has finished (Timer1 stops), as the timer would.
+int RunSpin(TForm1& form) {
+    int ticks = 0;
+    while (form.Timer1->isActive() && ticks < 1000) {
+        form.Timer1Timer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegisterGameFont(); }
+    void init() {
+        program = std::make_unique<Program>();
+        program->Form1.show();
+    }
+    void cleanup() { program.reset(); }
+
+    void theMachineOpensAt5000WithDoubleGreyed() {
+        TForm1& f = program->Form1;
+        QCOMPARE(f.size(), QSize(785, 650));
+        QCOMPARE(f.windowTitle(), QString("Zebrovanta"));
+        QCOMPARE(f.Credit->text(), QString("5000"));
+        QCOMPARE(f.Lines->text(), QString("50"));
+        QCOMPARE(f.Kanal->text(), QString("1"));
+        QCOMPARE(f.TotalKanal->text(), QString("50"));
+        QCOMPARE(f.Pechalba->text(), QString("0"));
+        QCOMPARE(f.FreeSpins1->text(), QString());
+        QVERIFY(Shows(f.ImageStart, f.Image16));
+        QVERIFY(Shows(f.ImageDouble, f.Image19));
+        QVERIFY(Shows(f.ImageTablica, f.Image20));
+        QVERIFY(Shows(f.ImageKanalPlus, f.Image22) && Shows(f.ImageLinesMinus, f.Image24));
+        QVERIFY(f.Timer2->isActive() && !f.Timer1->isActive() && !f.Timer3->isActive());
+        // Double, the meter boxes and the banknotes do nothing yet.
+        for (Picture* doubles : {f.ImageDouble, f.ImageBalans, f.ImagePechalba, f.Image27})
+            QTest::mouseClick(doubles, Qt::LeftButton);
+        QCOMPARE(f.State.Balance, qint64(5000));
+    }
+
+    void arrowsRewriteTheMeters() {
+        TForm1& f = program->Form1;
+        QTest::mouseClick(f.ImageKanalPlus, Qt::LeftButton);
+        QCOMPARE(f.Kanal->text(), QString("2"));
+        QCOMPARE(f.TotalKanal->text(), QString("100"));
+        QTest::mouseClick(f.ImageLinesPlus, Qt::LeftButton);  // already at 50
+        QCOMPARE(f.Lines->text(), QString("50"));
+        for (int i = 0; i < 60; ++i) QTest::mouseClick(f.ImageLinesMinus, Qt::LeftButton);
+        QCOMPARE(f.Lines->text(), QString("1"));
+        QCOMPARE(f.TotalKanal->text(), QString("2"));
+    }
+
+    void startIsRefusedWhenTheStakeIsNotCovered() {
+        TForm1& f = program->Form1;
+        f.State.Balance = 49;
+        f.State.LineWins[7] = 1;
+        QTest::mouseClick(f.ImageStart, Qt::LeftButton);
+        QVERIFY(!f.Timer1->isActive());
+        QCOMPARE(f.State.Balance, qint64(49));
+        QCOMPARE(int(f.State.LineWins[7]), 0);
+        QVERIFY(Shows(f.ImageStart, f.Image16));
+    }
+
+    // The script deals foods in turn on every reel; the reels stop left to right and the screen
+    // is the last three symbols each reel drew.
+    void aScriptedSpinStopsReelByReel() {
+        TForm1& f = program->Form1;
+        for (auto& cells : f.State.ReelWindow) cells = {Bira, Vino, Koniak, Rakia};
+        const SymbolId foods[] = {Kartofi, Nadenitsa, Salata, Kebapche, Kafe};
+        ScriptedDraws script(f.Random);
+        for (std::uint32_t step = 1; step <= 21; ++step)
+            for (std::size_t r = 0; r < kReelCount; ++r)
+                if (step <= kReelStopSteps[r]) script.Add(DrawOf(foods[(step + r) % 5]));
+
+        QTest::mouseClick(f.ImageStart, Qt::LeftButton);
+        QCOMPARE(f.State.Balance, qint64(4950));
+        QVERIFY(f.Timer1->isActive() && !f.Timer2->isActive());
+        QVERIFY(!f.State.StartEnabled && Shows(f.ImageStart, f.Image17));
+        std::array<int, kReelCount> stoppedAtStep{};
+        int ticks = 0;
+        while (f.Timer1->isActive()) {
+            f.Timer1Timer();
+            ++ticks;
+            for (std::size_t r = 0; r < kReelCount; ++r)
+                if (!f.State.ReelSpinning[r] && stoppedAtStep[r] == 0 && f.Timer1->isActive()) {
+                    stoppedAtStep[r] = int(f.State.SpinStep);
+                    QCOMPARE(f.State.ReelOffset[r], -125);
+                }
+        }
+        QCOMPARE(ticks, 273);
+        QCOMPARE(script.Left(), std::size_t(0));
+        QCOMPARE(stoppedAtStep, (std::array<int, kReelCount>{8, 12, 15, 18, 0}));
+        for (std::size_t r = 0; r < kReelCount; ++r) {
+            const std::uint32_t last = kReelStopSteps[r];
+            for (std::size_t c = 0; c < 4; ++c)
+                QCOMPARE(f.State.ReelWindow[r][c], foods[(last - c + r) % 5]);
+        }
+        QVERIFY(f.Timer2->isActive());
+        QVERIFY(f.State.StartEnabled && Shows(f.ImageStart, f.Image16));
+    }
+
+    void aWinOf12AtLineBet3Credits36AndLightsDouble() {
+        TForm1& f = program->Form1;
+        f.State = Screen("Kafe      Salata Kartofi Bonus  Vino",
+                         "Rakia     Rakia  Koniak  Skater Bira",
+                         "Nadenitsa Bonus  Skater  Kafe   Vino");
+        f.State.LineBet = 3;
+        f.State.Balance = 1000;
+        f.FinishSpin();
+        QCOMPARE(f.State.Balance, qint64(1036));
+        QCOMPARE(f.Pechalba->text(), QString("36"));
+        QCOMPARE(f.Credit->text(), QString("1036"));
+        QVERIFY(f.State.DoubleEnabled && Shows(f.ImageDouble, f.Image18));
+        // Double takes the win out while the double-up runs and puts back what it returns.
+        WhenModalOpens([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
+        f.ImageDoubleClick();
+        QCOMPARE(f.State.Balance, qint64(1036));
+        QVERIFY(!f.State.DoubleEnabled && Shows(f.ImageDouble, f.Image19));
+    }
+
+    void aLineAboveTheLineCountIsPaidAndDrawn() {
+        TForm1& f = program->Form1;
+        f.State = Screen("Vodka  Kafe   Bira   Vodka  Salata",
+                         "Kafe   Bira   Salata Kafe   Bira",
+                         "Salata Vodka  Vodka  Bira   Vodka");
+        f.State.LineCount = 1;
+        f.State.TotalBet = 1;
+        f.AssignCellPictures();
+        f.FinishSpin();
+        QCOMPARE(int(f.State.LineWins[49]), 1);
+        QVERIFY(f.State.WinAmount >= 1000);
+        f.Timer2Timer();
+        const QImage& canvas = f.PaintBox1->Canvas();
+        const int s = f.PaintBox1->Scale();
+        for (const QPoint& p : WinLinePoints(50)) QCOMPARE(canvas.pixelColor(p * s), QColor(Qt::red));
+    }
+
+    // Three Skaters: ten free spins, each launched a second after the last, without stake; the
+    // controls stay off until the last has run.
+    void threeSkatersGiveTenFreeSpins() {
+        TForm1& f = program->Form1;
+        f.State = Screen("Skater Kafe   Kafe  Kafe  Kafe", "Kafe   Salata Skater Bira Vino",
+                         "Bira   Vino   Kafe  Salata Skater");
+        f.FinishSpin();
+        QCOMPARE(f.State.FreeSpins, 10u);
+        QCOMPARE(f.FreeSpins1->text(), QString("10"));
+        QVERIFY(f.Timer3->isActive() && !f.State.StartEnabled && !f.State.DoubleEnabled);
+        // Foods only from here on: no bonus chain and no further Skaters.
+        std::uint32_t next = 0;
+        f.Random.SetScript([&next](std::uint32_t) { return DrawOf(SymbolId(Kartofi + next++ % 5)); });
+        std::int64_t balance = f.State.Balance;
+        for (int spin = 10; spin >= 1; --spin) {
+            f.Timer3Timer();
+            QCOMPARE(f.State.FreeSpins, std::uint32_t(spin - 1));
+            QCOMPARE(f.FreeSpins1->text(), spin > 1 ? QString::number(spin - 1) : QString());
+            QCOMPARE(f.State.Balance, balance);  // no stake
+            QVERIFY(!f.Timer3->isActive());
+            QTest::mouseClick(f.ImageStart, Qt::LeftButton);  // ignored while the reels turn
+            QCOMPARE(RunSpin(f), 273);
+            balance += f.State.WinAmount;
+            QCOMPARE(f.State.Balance, balance);
+            QCOMPARE(f.Timer3->isActive(), spin > 1);
+            QCOMPARE(f.State.StartEnabled, spin == 1);
+        }
+        QCOMPARE(f.State.DoubleEnabled, f.State.WinAmount > 0);
+    }
+
+    // Clicks that arrive while the reels turn change nothing.
+    void clicksDuringASpinChangeNothing() {
+        TForm1& f = program->Form1;
+        f.State.WinAmount = 10;
+        f.EnableControls();
+        QTest::mouseClick(f.ImageStart, Qt::LeftButton);
+        for (int i = 0; i < 40; ++i) f.Timer1Timer();
+        const MachineState before = f.State;
+        for (Picture* control : {f.ImageStart, f.ImageDouble, f.ImageTablica, f.ImageLinesMinus,
+                                 f.ImageLinesPlus, f.ImageKanalMinus, f.ImageKanalPlus, f.Image27,
+                                 f.ImagePechalba})
+            QTest::mouseClick(control, Qt::LeftButton);
+        QCOMPARE(f.State.Balance, before.Balance);
+        QCOMPARE(f.State.LineCount, before.LineCount);
+        QCOMPARE(f.State.LineBet, before.LineBet);
+        QCOMPARE(f.State.SpinStep, before.SpinStep);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // Closing the main window mid-spin or with free spins owed ends the run cleanly.
+    void closingMidSpinIsClean() {
+        TForm1& f = program->Form1;
+        QTest::mouseClick(f.ImageStart, Qt::LeftButton);
+        for (int i = 0; i < 100; ++i) f.Timer1Timer();
+        f.close();
+        QTest::qWait(30);  // let the timers tick into a closed window
+        QVERIFY(!f.isVisible());
+        program.reset();
+        init();
+        program->Form1.State.FreeSpins = 3;
+        program->Form1.Timer3->start();
+        program->Form1.close();
+        program.reset();
+    }
+
+private:
+    std::unique_ptr<Program> program;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_MainWindow.moc"
