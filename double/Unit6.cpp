@@ -1,21 +1,227 @@
 #include "Unit6.h"
 
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "app/Artwork.h"
+#include "app/Picture.h"
 #include "app/Unit1.h"
 
 namespace zebrovanta {
 
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kLime(0, 255, 0);
+const QColor kMaroon(128, 0, 0);
+
+// A rung of the ladder: a raised yellow panel with its amount in red bold.
+QLabel* LadderPanel(QWidget* parent, int left, int top, int width, int height, int fontPixels) {
+    auto* panel = new QLabel(parent);
+    panel->setGeometry(left, top, width, height);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(GameFont(fontPixels));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, kYellow);
+    palette.setColor(QPalette::WindowText, kRed);
+    panel->setPalette(palette);
+    return panel;
+}
+
+void Colour(QLabel* panel, const QColor& colour) {
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+}
+
+QFrame* RedBar(QWidget* parent, int left, int top) {
+    auto* bar = new QFrame(parent);
+    bar->setGeometry(left, top, 105, 15);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, kRed);
+    bar->setPalette(palette);
+    return bar;
+}
+
+ScreenRect ToScreenRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+}  // namespace
+
 TForm6::TForm6(MachineState& state, RandomSource& random, BlockingPause& pause, TForm1& mainWindow)
-    : ModalWindow(&mainWindow, "Дубъл", 583, 536, QColor(0, 128, 128), CaptionButtons::CloseBox),
+    : ModalWindow(&mainWindow, "Дубъл", 583, 536, kTeal, CaptionButtons::CloseBox),
       State(state),
       Random(random),
       Pause(pause),
-      Form1(mainWindow) {}
+      Form1(mainWindow) {
+    const qreal ratio = qGuiApp->devicePixelRatio();
+
+    for (std::size_t n = 0; n < List.size(); ++n) {
+        List[n] = new Picture(this, 43, 23 + 30 * static_cast<int>(n), 80, 27);
+        connect(List[n], &Picture::clicked, this, &TForm6::Image3Click);
+    }
+    ImageVodka = Artwork("double/tag_vodka", ratio);
+    ImageBira = Artwork("double/tag_bira", ratio);
+
+    Image5 = new Picture(this, 10, 347, 146, 55);
+    Image5->setPicture(Artwork("meters/pechalba", ratio));
+    Label1 = new QLabel(this);
+    Label1->setGeometry(16, 358, 133, 13);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(GameFont(13));
+    Label1->setStyleSheet("color: red; background: transparent");
+    // The amount sits on the box: clicks on it reach the box and collect.
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Panel1 = LadderPanel(this, 284, 374, 185, 41, 27);
+    Panel2 = LadderPanel(this, 284, 320, 185, 41, 27);
+    Panel3 = LadderPanel(this, 284, 268, 185, 41, 27);
+    Panel4 = LadderPanel(this, 284, 216, 185, 41, 27);
+    Panel5 = LadderPanel(this, 284, 164, 185, 41, 27);
+    Panel6 = LadderPanel(this, 284, 110, 185, 41, 27);
+    Panel7 = LadderPanel(this, 226, 32, 295, 65, 48);
+
+    Shape1 = RedBar(this, 304, 436);
+    Shape2 = RedBar(this, 440, 436);
+
+    Image1 = new Picture(this, 300, 455, 113, 64);
+    Image2 = new Picture(this, 438, 455, 113, 64);
+    Image3 = new Picture(this, 14, 455, 113, 64);
+    Image4 = new Picture(this, 158, 455, 113, 64);
+    Image1->setPicture(Artwork("double/vodka", ratio));
+    Image2->setPicture(Artwork("double/bira", ratio));
+    Image3->setPicture(Artwork("double/zapis", ratio));
+    Image4->setPicture(Artwork("double/joker", ratio));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kBlinkStartMs);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(kWanderIntervalMs);
+
+    connect(Image1, &Picture::clicked, this, &TForm6::Image1Click);
+    connect(Image2, &Picture::clicked, this, &TForm6::Image2Click);
+    connect(Image3, &Picture::clicked, this, &TForm6::Image3Click);
+    connect(Image4, &Picture::clicked, this, &TForm6::Image4Click);
+    connect(Image5, &Picture::clicked, this, &TForm6::Image3Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm6::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm6::Timer2Timer);
+}
 
 void TForm6::showEvent(QShowEvent* event) {
-    DoubleResult = State.WinAmount;
-    State.DoubleEnabled = false;
-    Form1.ShowButtonStates();
     ModalWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TForm6::done(int result) {
+    FormClose();
+    ModalWindow::done(result);
+}
+
+void TForm6::FormShow() {
+    Timer1->start();
+    Timer2->stop();
+    if (JokerOffered(State)) Image4->show();
+    for (int step = 1; step <= kLadderSteps; ++step) {
+        QLabel* panel = PanelOfStep(step);
+        Colour(panel, kYellow);
+        panel->setText(QString::number(RungAmount(State.WinAmount, step)));
+    }
+    StartDoubleUp(Game, State, Random);
+    Label1->setText(QString::number(DoubleResult));
+    Form1.ShowButtonStates();  // Double greys: one win is gambled once
+    Timer1->setInterval(BlinkIntervalMs(0));
+    ShowHistory();
+}
+
+void TForm6::Image1Click() { Guess(Drink::Vodka); }
+void TForm6::Image2Click() { Guess(Drink::Bira); }
+
+// The chosen bar shows at once; what the drink did shows only after the suspense, except that a
+// lost game or the top shows at once and stays on screen through both pauses.
+void TForm6::Guess(Drink drink) {
+    if (!TakesPlay(Game)) return;
+    LightBarAbove(drink);
+    repaint();
+    const StepResult step = PlayGuess(Game, State, Random, drink);
+    if (step.GameOver) {
+        ShowStep(step);
+        EndGame({kGameOverPauseMs, kGuessPauseMs});
+        return;
+    }
+    Pause(*this, kGuessPauseMs);
+    ShowStep(step);
+}
+
+void TForm6::Image3Click() { accept(); }
+
+// The joker shows its rung at once, with no suspense.
+void TForm6::Image4Click() {
+    if (!TakesJoker(Game, State)) return;
+    const StepResult step = PlayJoker(Game, State);
+    Image4->hide();
+    ShowStep(step);
+    if (step.GameOver) EndGame({kGameOverPauseMs});
+}
+
+void TForm6::Timer1Timer() { LightBarAbove(BlinkBars(Game)); }
+
+void TForm6::Timer2Timer() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const ScreenRect frame = WanderStep(Random, ToScreenRect(frameGeometry()),
+                                        ToScreenRect(screen->availableGeometry()));
+    move(frame.Left, frame.Top);
+}
+
+void TForm6::FormClose() {
+    Timer1->stop();
+    Timer2->stop();
+}
+
+void TForm6::ShowStep(const StepResult& step) {
+    ShowHistory();
+    Colour(PanelOfStep(step.Step), step.Won ? kLime : kMaroon);
+    Label1->setText(QString::number(DoubleResult));
+    if (step.GameOver) {
+        Timer1->stop();
+        Timer2->stop();
+        return;
+    }
+    Timer1->setInterval(BlinkIntervalMs(step.Step));
+    if (step.Step == kWanderFromStep) Timer2->start();
+}
+
+void TForm6::ShowHistory() {
+    for (std::size_t n = 0; n < List.size(); ++n) {
+        const std::optional<Drink>& drink = Game.History[n];
+        List[n]->setPicture(!drink ? QPixmap() : *drink == Drink::Vodka ? ImageVodka : ImageBira);
+    }
+}
+
+void TForm6::LightBarAbove(Drink drink) {
+    Shape1->setVisible(drink == Drink::Vodka);
+    Shape2->setVisible(drink == Drink::Bira);
+}
+
+void TForm6::EndGame(std::initializer_list<int> pausesMs) {
+    for (int ms : pausesMs) Pause(*this, ms);
+    accept();
+}
+
+QLabel* TForm6::PanelOfStep(int step) const {
+    const std::array<QLabel*, kLadderSteps> panels{Panel1, Panel2, Panel3, Panel4,
+                                                   Panel5, Panel6, Panel7};
+    return panels[static_cast<std::size_t>(step - 1)];
 }
 
 }  // namespace zebrovanta

@@ -50,7 +50,7 @@ StepResult PlayGuess(DoubleUp& game, const MachineState& state, RandomSource& ra
 }
 
 StepResult PlayJoker(DoubleUp& game, MachineState& state) {
-    assert(TakesPlay(game));
+    assert(TakesJoker(game, state));
     ++state.JokerUses;
     PushHistory(game, game.DoubleGuess);
     return WinStep(game, state);

@@ -83,13 +83,17 @@ StepResult LoseGame(DoubleUp& game);
 
 // Guesses and the joker count only while the game is on: from the start until a loss or the top.
 constexpr bool TakesPlay(const DoubleUp& game) { return game.DoubleActive; }
+// ... and the joker only while it is still offered.
+constexpr bool TakesJoker(const DoubleUp& game, const MachineState& state) {
+    return TakesPlay(game) && JokerOffered(state);
+}
 
 // The player's guess: remembered, then a drink is drawn and the game climbs or is lost.
 // Only while the game takes play.
 StepResult PlayGuess(DoubleUp& game, const MachineState& state, RandomSource& random, Drink guess);
 
 // The joker wins one step without a guess; the column records the player's last guess as the
-// drink drawn. Uses up the run's joker. Only while the game takes play.
+// drink drawn. Uses up the run's joker. Only while the game takes the joker.
 StepResult PlayJoker(DoubleUp& game, MachineState& state);
 
 // One tick of the blinking bars; returns the drink whose bar is lit (they take turns).

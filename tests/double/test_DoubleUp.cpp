@@ -195,8 +195,11 @@ private slots:
     void theJokerIsOncePerRun() {
         Table table(10);
         PlayJoker(table.game, table.state);
+        QVERIFY(!TakesJoker(table.game, table.state));
         StartDoubleUp(table.game, table.state, table.random);
         QVERIFY(!JokerOffered(table.state));
+        QVERIFY(TakesPlay(table.game));
+        QVERIFY(!TakesJoker(table.game, table.state));
     }
 
     // Ten drinks show, newest on top; the eleventh-oldest drops off the bottom. A new game keeps

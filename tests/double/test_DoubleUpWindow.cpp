@@ -1,0 +1,359 @@
+// The double-up window: opened from the main window's Double, played by calling its handlers
+// with scripted drinks and recorded pauses, and the balance checked when it has closed.
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "Screens.h"
+#include "WindowTesting.h"
+#include "app/Artwork.h"
+#include "app/Picture.h"
+#include "app/Program.h"
+
+using namespace zebrovanta;
+using namespace zebrovanta::testing;
+
+namespace {
+
+bool Shows(const Picture* picture, const QPixmap& source) {
+    return picture->picture().cacheKey() == source.cacheKey();
+}
+
+QColor ColourOf(const QLabel* panel) { return panel->palette().color(QPalette::Window); }
+
+std::array<QLabel*, kLadderSteps> Ladder(const TForm6& form) {
+    return {form.Panel1, form.Panel2, form.Panel3, form.Panel4,
+            form.Panel5, form.Panel6, form.Panel7};
+}
+
+const QColor kYellow(255, 255, 0);
+const QColor kLime(0, 255, 0);
+const QColor kMaroon(128, 0, 0);
+
+std::vector<int> Lengths(const PauseRecorder& recorder) {
+    std::vector<int> lengths;
+    for (const auto& pause : recorder.pauses) lengths.push_back(pause.milliseconds);
+    return lengths;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class DoubleUpWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> program;
+    std::optional<ScriptedDraws> draws;
+    std::optional<PauseRecorder> pauses;
+
+    TForm1& Form1() { return program->Form1; }
+    TForm6& Form6() { return program->Form6; }
+
+    // The aftermath of a spin that won `win`: credited, and Double lit.
+    void SpinWon(std::int64_t win) {
+        Form1().State.WinAmount = win;
+        Form1().State.Balance += win;
+        Form1().State.DoubleEnabled = true;
+        Form1().ShowButtonStates();
+    }
+
+    // Guesses with the drink drawn scripted right or wrong: 'R' or 'W' per guess. Guesses take
+    // turns between vodka and beer so both buttons play.
+    void Guesses(const QString& rightOrWrong) {
+        for (qsizetype i = 0; i < rightOrWrong.size(); ++i) {
+            const bool vodka = i % 2 == 0;
+            const bool right = rightOrWrong[i] == 'R';
+            draws->Add(vodka == right ? 1u : 0u);
+            vodka ? Form6().Image1Click() : Form6().Image2Click();
+        }
+    }
+
+    // Clicks Double and plays `moves` inside the window. Returns whether the window had closed
+    // when the moves were done; if it had not, the player collects then.
+    bool PlayDouble(std::function<void(TForm6&)> moves) {
+        bool closedByItself = false;
+        WhenModalOpens([&](QWidget&) {
+            moves(Form6());
+            closedByItself = !Form6().isVisible();
+            if (!closedByItself) Form6().Image3Click();
+        });
+        Form1().ImageDoubleClick();
+        return closedByItself;
+    }
+
+private slots:
+    void initTestCase() { RegisterGameFont(); }
+    void init() {
+        program = std::make_unique<Program>();
+        program->Form1.show();  // deals its opening screen with the real generator
+        draws.emplace(Form1().Random);
+        pauses.emplace(Form1().Pause);
+    }
+    void cleanup() {
+        if (draws) QCOMPARE(draws->Left(), 0u);  // every scripted drink was drawn
+        pauses.reset();
+        draws.reset();
+        program.reset();
+    }
+
+    // Opening lays out the ladder for the win, puts the win at stake and greys Double.
+    void openingLaysOutTheLadder() {
+        SpinWon(10);
+        QVERIFY(Shows(Form1().ImageDouble, Form1().Image18));
+        Form6().FormShow();
+        const QStringList amounts{"20", "40", "80", "160", "320", "640", "3000"};
+        for (int step = 0; step < kLadderSteps; ++step) {
+            QCOMPARE(Ladder(Form6())[std::size_t(step)]->text(), amounts[step]);
+            QCOMPARE(ColourOf(Ladder(Form6())[std::size_t(step)]), kYellow);
+        }
+        QCOMPARE(Form6().Label1->text(), QString("10"));
+        QCOMPARE(Form6().DoubleResult, 10);
+        QVERIFY(!Form6().Image4->isHidden());
+        QVERIFY(Form6().Timer1->isActive());
+        QCOMPARE(Form6().Timer1->interval(), 400);
+        QVERIFY(!Form6().Timer2->isActive());
+        QVERIFY(!Form1().State.DoubleEnabled);
+        QVERIFY(Shows(Form1().ImageDouble, Form1().Image19));
+    }
+
+    // From Double to the balance: the win leaves the balance while the window is open, and
+    // what the game reached comes back when it closes.
+    void theBalanceEndsWhereTheGameLeftIt_data() {
+        QTest::addColumn<qint64>("win");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<bool>("joker");
+        QTest::addColumn<qint64>("result");
+        QTest::addColumn<bool>("closesByItself");
+        QTest::addColumn<std::vector<int>>("pausesMs");
+        QTest::newRow("collect at once") << qint64(10) << "" << false << qint64(10) << false
+                                         << std::vector<int>{};
+        QTest::newRow("three wins, collect") << qint64(10) << "RRR" << false << qint64(80) << false
+                                             << std::vector<int>{1000, 1000, 1000};
+        QTest::newRow("wrong first guess") << qint64(10) << "W" << false << qint64(0) << true
+                                           << std::vector<int>{4000, 1000};
+        QTest::newRow("lost at the fifth") << qint64(36) << "RRRRW" << false << qint64(0) << true
+                                           << std::vector<int>{1000, 1000, 1000, 1000, 4000, 1000};
+        QTest::newRow("seven wins") << qint64(10) << "RRRRRRR" << false << qint64(3000) << true
+                                    << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000, 1000};
+        QTest::newRow("joker at step 7") << qint64(10) << "RRRRRR" << true << qint64(3000) << true
+                                         << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000};
+        QTest::newRow("joker first, collect") << qint64(10) << "" << true << qint64(20) << false
+                                              << std::vector<int>{};
+        QTest::newRow("10,000,000 at the top") << qint64(10'000'000) << "RRRRRRR" << false
+                                               << qint64(3'000'000'000) << true
+                                               << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000, 1000};
+    }
+    void theBalanceEndsWhereTheGameLeftIt() {
+        QFETCH(qint64, win);
+        QFETCH(QString, guesses);
+        QFETCH(bool, joker);
+        QFETCH(qint64, result);
+        QFETCH(bool, closesByItself);
+        QFETCH(std::vector<int>, pausesMs);
+        SpinWon(win);
+        const qint64 before = Form1().State.Balance;
+        qint64 balanceWhilePlaying = -1;
+        QString creditWhilePlaying;
+        const bool closed = PlayDouble([&](TForm6& form) {
+            balanceWhilePlaying = Form1().State.Balance;
+            creditWhilePlaying = Form1().Credit->text();
+            Guesses(guesses);
+            if (joker) form.Image4Click();
+        });
+        QCOMPARE(balanceWhilePlaying, before - win);
+        QCOMPARE(creditWhilePlaying, QString::number(before - win));
+        QCOMPARE(closed, closesByItself);
+        QVERIFY(!Form6().isVisible());
+        QCOMPARE(Form6().DoubleResult, result);
+        QCOMPARE(Form1().State.Balance, before - win + result);
+        QCOMPARE(Form1().Credit->text(), QString::number(before - win + result));
+        QCOMPARE(Lengths(*pauses), pausesMs);
+        QVERIFY(!Form6().Timer1->isActive() && !Form6().Timer2->isActive());
+        // One win is gambled once: Double stays grey.
+        QVERIFY(!Form1().State.DoubleEnabled);
+        QVERIFY(Shows(Form1().ImageDouble, Form1().Image19));
+        Form1().ImageDoubleClick();
+        QCOMPARE(Form1().State.Balance, before - win + result);
+    }
+
+    // Rungs won turn lime, the lost one maroon, the rest stay yellow; the amount shows 0.
+    void theLadderShowsWhereTheGameWasLost() {
+        SpinWon(10);
+        Form6().FormShow();
+        Guesses("RRW");
+        const std::array<QColor, kLadderSteps> colours{kLime,   kLime,   kMaroon, kYellow,
+                                                       kYellow, kYellow, kYellow};
+        for (std::size_t i = 0; i < colours.size(); ++i) QCOMPARE(ColourOf(Ladder(Form6())[i]), colours[i]);
+        QCOMPARE(Form6().Label1->text(), QString("0"));
+        // A lost game takes no more guesses nor the joker.
+        Form6().Image1Click();
+        Form6().Image4Click();
+        QCOMPARE(Form1().State.JokerUses, 0);
+        QCOMPARE(Form6().Game.DoubleStep, 3);
+    }
+
+    void theTopTurnsLimeAndShowsItsAmount() {
+        SpinWon(10);
+        Form6().FormShow();
+        Guesses("RRRRRRR");
+        QCOMPARE(ColourOf(Form6().Panel7), kLime);
+        QCOMPARE(Form6().Label1->text(), QString("3000"));
+    }
+
+    // During the suspense after a guess only the chosen bar shows; the drink, the rung and the
+    // amount appear when the pause is over.
+    void aWinShowsAfterTheSuspense() {
+        SpinWon(10);
+        Form6().FormShow();
+        bool barsDuringPause[2] = {};
+        QColor panelDuringPause;
+        QString amountDuringPause;
+        bool columnEmptyDuringPause = false;
+        Form1().Pause.SetSleep([&](QWidget&, int) {
+            barsDuringPause[0] = !Form6().Shape1->isHidden();
+            barsDuringPause[1] = !Form6().Shape2->isHidden();
+            panelDuringPause = ColourOf(Form6().Panel1);
+            amountDuringPause = Form6().Label1->text();
+            columnEmptyDuringPause = Form6().List[0]->picture().isNull();
+        });
+        draws->Add(0u);  // beer
+        Form6().Image2Click();
+        QVERIFY(!barsDuringPause[0] && barsDuringPause[1]);
+        QCOMPARE(panelDuringPause, kYellow);
+        QCOMPARE(amountDuringPause, QString("10"));
+        QVERIFY(columnEmptyDuringPause);
+        QCOMPARE(ColourOf(Form6().Panel1), kLime);
+        QCOMPARE(Form6().Label1->text(), QString("20"));
+        QVERIFY(Shows(Form6().List[0], Form6().ImageBira));
+    }
+
+    // The bars take turns on every tick and blink 30 ms faster per rung; the window starts to
+    // wander with the sixth rung.
+    void theBarsBlinkFasterAndTheWindowWandersAfterTheSixthRung() {
+        SpinWon(10);
+        Form6().FormShow();
+        for (int rungs = 0; rungs <= 6; ++rungs) {
+            if (rungs > 0) Guesses("R");
+            QCOMPARE(Form6().Timer1->interval(), 400 - 30 * rungs);
+            QCOMPARE(Form6().Timer2->isActive(), rungs == 6);
+            Form6().Timer1Timer();
+            const bool vodkaLit = !Form6().Shape1->isHidden();
+            QCOMPARE(Form6().Shape2->isHidden(), vodkaLit);
+            Form6().Timer1Timer();
+            QCOMPARE(Form6().Shape1->isHidden(), vodkaLit);
+            QCOMPARE(Form6().Shape2->isHidden(), !vodkaLit);
+        }
+    }
+
+    // The joker: gone for the rest of the run once used, and ignored if called anyway.
+    void theJokerIsOncePerRun() {
+        SpinWon(10);
+        PlayDouble([](TForm6& form) { form.Image4Click(); });
+        QCOMPARE(Form1().State.JokerUses, 1);
+        SpinWon(10);
+        PlayDouble([&](TForm6& form) {
+            QVERIFY(form.Image4->isHidden());
+            form.Image4Click();
+            QCOMPARE(form.Game.DoubleStep, 0);
+            QCOMPARE(form.DoubleResult, 10);
+        });
+        QCOMPARE(Form1().State.JokerUses, 1);
+    }
+
+    // A joker before any guess of the run records beer in the column.
+    void aJokerBeforeAnyGuessRecordsBeer() {
+        SpinWon(10);
+        Form6().FormShow();
+        Form6().Image4Click();
+        QVERIFY(Form6().Image4->isHidden());
+        QVERIFY(Shows(Form6().List[0], Form6().ImageBira));
+        QVERIFY(Form6().List[1]->picture().isNull());
+        QCOMPARE(ColourOf(Form6().Panel1), kLime);
+        QCOMPARE(Form6().Label1->text(), QString("20"));
+    }
+
+    // The column keeps the last ten drinks over games; the eleventh-oldest drops off.
+    void theColumnLivesOnBetweenGames() {
+        SpinWon(10);
+        PlayDouble([&](TForm6&) {
+            draws->Add(0u);  // beer first
+            Form6().Image2Click();
+            Guesses("RRRRR");  // vodka, beer, vodka, beer, vodka
+        });
+        const auto& f = Form6();
+        const std::array<const QPixmap*, 6> firstGame{&f.ImageVodka, &f.ImageBira, &f.ImageVodka,
+                                                      &f.ImageBira,  &f.ImageVodka, &f.ImageBira};
+        SpinWon(10);
+        PlayDouble([&](TForm6& form) {
+            for (std::size_t i = 0; i < firstGame.size(); ++i) QVERIFY(Shows(form.List[i], *firstGame[i]));
+            QVERIFY(form.List[6]->picture().isNull());
+            Guesses("RRRRR");
+        });
+        // Eleven drinks: the first game's opening beer has dropped off the bottom.
+        const std::array<const QPixmap*, kHistorySlots> column{
+            &f.ImageVodka, &f.ImageBira, &f.ImageVodka, &f.ImageBira, &f.ImageVodka,
+            &f.ImageVodka, &f.ImageBira, &f.ImageVodka, &f.ImageBira, &f.ImageVodka};
+        for (std::size_t i = 0; i < column.size(); ++i) QVERIFY(Shows(f.List[i], *column[i]));
+    }
+
+    // ЗАПИС, the win box, its amount, any slot of the column and the close box all collect.
+    // Clicks go through the window, so they reach whatever the player would hit there.
+    void everyCollectingClickCollects_data() {
+        QTest::addColumn<QString>("where");
+        for (const char* where : {"ЗАПИС", "win box", "amount", "List1", "List10", "close box"})
+            QTest::newRow(where) << QString::fromUtf8(where);
+    }
+    void everyCollectingClickCollects() {
+        QFETCH(QString, where);
+        SpinWon(10);
+        const qint64 before = Form1().State.Balance;
+        const bool closed = PlayDouble([&](TForm6& form) {
+            Guesses("RR");
+            if (where == "close box") {
+                form.close();
+                return;
+            }
+            const std::map<QString, QWidget*> targets{
+                {"ЗАПИС", form.Image3}, {"win box", form.Image5}, {"amount", form.Label1},
+                {"List1", form.List[0]}, {"List10", form.List[9]}};
+            const QPoint spot = targets.at(where)->geometry().center();
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, spot);
+        });
+        QVERIFY(closed);  // by the click, not by PlayDouble collecting afterwards
+        QCOMPARE(Form1().State.Balance, before - 10 + 40);
+    }
+
+    // The wander keeps the whole window on its screen, and a reopened window stands where it
+    // closed and keeps still.
+    void theWanderStaysOnTheScreen() {
+        draws.reset();
+        Form1().Random.SetScript({});
+        SpinWon(10);
+        Form6().show();
+        const QRect area = Form6().screen()->availableGeometry();
+        Form6().move(area.right() - Form6().frameGeometry().width() - 5, area.top() + 5);
+        const QPoint start = Form6().pos();
+        bool moved = false;
+        for (int tick = 0; tick < 3000; ++tick) {
+            Form6().Timer2Timer();
+            QVERIFY2(area.contains(Form6().frameGeometry()), qPrintable(QString("tick %1").arg(tick)));
+            moved = moved || Form6().pos() != start;
+        }
+        QVERIFY(moved);
+        const QPoint closedAt = Form6().pos();
+        Form6().Image3Click();
+        Form6().show();
+        QCOMPARE(Form6().pos(), closedAt);
+        QVERIFY(!Form6().Timer2->isActive());
+        Form6().Image3Click();
+    }
+};
+
+QTEST_MAIN(DoubleUpWindowTest)
+#include "test_DoubleUpWindow.moc"
