@@ -1,11 +1,103 @@
 #include "Unit3.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QShowEvent>
+
+#include "DrinkArt.h"
+#include "FittedLabel.h"
+#include "app/Artwork.h"
+#include "app/Picture.h"
+
 namespace zebrovanta {
+
+namespace {
+
+struct Place {
+    int left, top;
+};
+// The bottles stand alternately low and high; each multiplier shows above its bottle.
+constexpr std::array<Place, kBottleCount> kBottlePlaces{
+    {{50, 62}, {136, 40}, {220, 62}, {300, 40}, {374, 64}}};
+constexpr std::array<Place, kBottleCount> kLabelPlaces{
+    {{68, 30}, {152, 6}, {238, 24}, {320, 8}, {390, 28}}};
+
+constexpr int kUncoverMs = 1000;  // between two multipliers uncovering
+constexpr int kLingerMs = 6000;   // after the last, before the window closes
+
+QString MultiplierText(int multiplier) { return "X" + QString::number(multiplier); }
+
+}  // namespace
 
 TForm3::TForm3(MachineState& state, RandomSource& random, BlockingPause& pause, QWidget* mainWindow)
     : ModalWindow(mainWindow, "Бонус", 483, 250, Qt::white, CaptionButtons::None),
       State(state),
       Random(random),
-      Pause(pause) {}
+      Pause(pause) {
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const auto bottle = [&](std::size_t k) {
+        auto* picture = new Picture(this, kBottlePlaces[k].left, kBottlePlaces[k].top, 55, 125);
+        picture->setPicture(Artwork(BottleArt(kBottleDrinks[k]), ratio));
+        return picture;
+    };
+    const auto label = [&](std::size_t k) {
+        return MakeFittedLabel(this, kLabelPlaces[k].left, kLabelPlaces[k].top, kValuePixels);
+    };
+    // Created bottom to top of the stacking order: the labels show over the bottles.
+    bottles_ = {Butilka1 = bottle(0), Butilka2 = bottle(1), Butilka3 = bottle(2),
+                Butilka4 = bottle(3), Butilka5 = bottle(4)};
+    labels_ = {Label1 = label(0), Label2 = label(1), Label3 = label(2), Label4 = label(3),
+               Label5 = label(4)};
+    Image5 = new Picture(this, 164, 212, 170, 22);
+    Image5->setPicture(Artwork("bonus/pick_bottle", ratio));
+
+    connect(Butilka1, &Picture::clicked, this, &TForm3::Butilka1Click);
+    connect(Butilka2, &Picture::clicked, this, &TForm3::Butilka2Click);
+    connect(Butilka3, &Picture::clicked, this, &TForm3::Butilka3Click);
+    connect(Butilka4, &Picture::clicked, this, &TForm3::Butilka4Click);
+    connect(Butilka5, &Picture::clicked, this, &TForm3::Butilka5Click);
+}
+
+// Only the show that opens the window deals; the window manager restoring it does not.
+void TForm3::showEvent(QShowEvent* event) {
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TForm3::FormShow() {
+    for (QLabel* label : labels_) {
+        label->hide();
+        SetFittedText(*label, QString());
+        SetFittedPixelSize(*label, kValuePixels);
+    }
+    OpenBottlePick(Pick, State, Random);
+}
+
+void TForm3::BottleClick(int bottle) {
+    if (!PickBottle(Pick, State, bottle)) return;
+    QLabel& label = MultiplierLabel(bottle);
+    SetFittedPixelSize(label, kPickedValuePixels);
+    SetFittedText(label, MultiplierText(State.BonusMultiplier));
+    label.show();
+    RevealBottles();
+}
+
+void TForm3::RevealBottles() {
+    // Each pause repaints the window before it sleeps, so every multiplier is on screen for the
+    // whole wait that follows it.
+    for (int bottle = 1; bottle <= kBottleCount; ++bottle) {
+        Pause(*this, kUncoverMs);
+        QLabel& label = MultiplierLabel(bottle);
+        SetFittedText(label, MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)]));
+        label.show();
+    }
+    Pause(*this, kLingerMs);
+    accept();
+}
+
+void TForm3::reject() {
+    if (Pick.BottlePickOpen) return;
+    ModalWindow::reject();
+}
 
 }  // namespace zebrovanta

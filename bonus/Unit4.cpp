@@ -1,6 +1,46 @@
 #include "Unit4.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QShowEvent>
+
+#include <tuple>
+
+#include "DrinkArt.h"
+#include "FittedLabel.h"
+#include "Unit3.h"
+#include "app/Artwork.h"
+#include "app/Picture.h"
+
 namespace zebrovanta {
+
+namespace {
+
+struct Place {
+    int left, top;
+};
+// Glasses 1..15, the top row of three first, then the middle five, then the bottom seven.
+constexpr std::array<Place, kGlassCount> kGlassPlaces{{{230, 18},  {332, 18},  {432, 20},
+                                                       {128, 152}, {230, 152}, {326, 152},
+                                                       {428, 152}, {528, 152}, {28, 284},
+                                                       {130, 284}, {230, 284}, {328, 284},
+                                                       {424, 284}, {526, 284}, {626, 284}}};
+constexpr std::array<Place, kGlassCount> kLabelPlaces{{{258, 64},  {360, 64},  {460, 66},
+                                                       {156, 200}, {258, 200}, {354, 200},
+                                                       {458, 198}, {558, 200}, {58, 332},
+                                                       {160, 330}, {258, 330}, {358, 330},
+                                                       {452, 330}, {554, 328}, {656, 330}}};
+
+constexpr int kUncoverMs = 300;  // between two sums uncovering
+constexpr int kLingerMs = 6000;  // after the last, before the window closes
+constexpr int kMultiplierPixels = 32;  // 24 points
+
+void PourInto(Picture& glass, const QPixmap& drink) {
+    glass.setPicture(drink);
+    glass.resize(drink.deviceIndependentSize().toSize());
+}
+
+}  // namespace
 
 TForm4::TForm4(MachineState& state, RandomSource& random, BlockingPause& pause,
                const TForm3& bottles, QWidget* mainWindow)
@@ -8,6 +48,103 @@ TForm4::TForm4(MachineState& state, RandomSource& random, BlockingPause& pause,
       State(state),
       Random(random),
       Pause(pause),
-      Bottles(bottles) {}
+      Bottles(bottles) {
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    ChashaBira = Artwork(GlassArt(BottleDrink::Bira), ratio);
+    ChashaVino = Artwork(GlassArt(BottleDrink::Vino), ratio);
+    ChashaKoniak = Artwork(GlassArt(BottleDrink::Koniak), ratio);
+    ChashaVodka = Artwork(GlassArt(BottleDrink::Vodka), ratio);
+    ChashaRakia = Artwork(GlassArt(BottleDrink::Rakia), ratio);
+
+    Image2 = new Picture(this, 14, 48, 55, 125);
+    Image2->setPicture(Bottles.Bottle(1).picture());
+    Image1 = new Picture(this, 284, 412, 176, 37);
+    Image1->setPicture(Artwork("bonus/pick_glasses", ratio));
+    // Empty until the first bonus pours a drink into them.
+    for (std::size_t k = 0; k < kGlassCount; ++k)
+        glasses_[k] = new Picture(this, kGlassPlaces[k].left, kGlassPlaces[k].top, 83, 113);
+    // Created after the glasses, so each sum shows over its glass.
+    for (std::size_t k = 0; k < kGlassCount; ++k)
+        labels_[k] = MakeFittedLabel(this, kLabelPlaces[k].left, kLabelPlaces[k].top, kValuePixels,
+                                     Qt::yellow);
+    Label16 = MakeFittedLabel(this, 20, 10, kMultiplierPixels);
+    Label16->show();
+
+    std::tie(Chasha1, Chasha2, Chasha3, Chasha4, Chasha5, Chasha6, Chasha7, Chasha8, Chasha9,
+             Chasha10, Chasha11, Chasha12, Chasha13, Chasha14, Chasha15) =
+        std::tuple_cat(glasses_);
+    std::tie(Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
+             Label11, Label12, Label13, Label14, Label15) =
+        std::tuple_cat(labels_);
+
+    void (TForm4::*const handlers[kGlassCount])() = {
+        &TForm4::Chasha1Click,  &TForm4::Chasha2Click,  &TForm4::Chasha3Click,
+        &TForm4::Chasha4Click,  &TForm4::Chasha5Click,  &TForm4::Chasha6Click,
+        &TForm4::Chasha7Click,  &TForm4::Chasha8Click,  &TForm4::Chasha9Click,
+        &TForm4::Chasha10Click, &TForm4::Chasha11Click, &TForm4::Chasha12Click,
+        &TForm4::Chasha13Click, &TForm4::Chasha14Click, &TForm4::Chasha15Click};
+    for (std::size_t k = 0; k < kGlassCount; ++k)
+        connect(glasses_[k], &Picture::clicked, this, handlers[k]);
+}
+
+const QPixmap& TForm4::DrinkOf(int bottle) const {
+    switch (kBottleDrinks[static_cast<std::size_t>(bottle - 1)]) {
+        case BottleDrink::Vodka: return ChashaVodka;
+        case BottleDrink::Koniak: return ChashaKoniak;
+        case BottleDrink::Rakia: return ChashaRakia;
+        case BottleDrink::Vino: return ChashaVino;
+        case BottleDrink::Bira: break;
+    }
+    return ChashaBira;
+}
+
+// Only the show that opens the window deals; the window manager restoring it does not.
+void TForm4::showEvent(QShowEvent* event) {
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TForm4::FormShow() {
+    // Without a picked bottle the glasses and the bottle keep the pictures they had.
+    const bool bottlePicked = IsBottle(State.BonusBottle);
+    if (bottlePicked)
+        for (Picture* glass : glasses_) PourInto(*glass, DrinkOf(State.BonusBottle));
+    for (QLabel* label : labels_) {
+        label->hide();
+        SetFittedText(*label, QString());
+        SetFittedPixelSize(*label, kValuePixels);
+    }
+    SetFittedText(*Label16, "X" + QString::number(State.BonusMultiplier));
+    if (bottlePicked) Image2->setPicture(Bottles.Bottle(State.BonusBottle).picture());
+    OpenGlassPick(Pick, State, Random);
+}
+
+void TForm4::GlassClick(int glass) {
+    const GlassOutcome outcome = PickGlass(Pick, State, glass);
+    if (outcome == GlassOutcome::Ignored) return;
+    QLabel& label = SumLabel(glass);
+    SetFittedPixelSize(label, kPickedValuePixels);
+    SetFittedText(label, QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)]));
+    label.show();
+    if (outcome == GlassOutcome::Decided) RevealGlasses();
+}
+
+void TForm4::RevealGlasses() {
+    // Each pause repaints the window before it sleeps, so every sum is on screen for the whole
+    // wait that follows it. The opened glasses keep their larger sums.
+    for (int glass = 1; glass <= kGlassCount; ++glass) {
+        Pause(*this, kUncoverMs);
+        QLabel& label = SumLabel(glass);
+        SetFittedText(label, QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)]));
+        label.show();
+    }
+    Pause(*this, kLingerMs);
+    accept();
+}
+
+void TForm4::reject() {
+    if (Pick.GlassPickOpen) return;
+    ModalWindow::reject();
+}
 
 }  // namespace zebrovanta

@@ -1,8 +1,60 @@
 #include "Unit5.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QShowEvent>
+
+#include "SpinCycle.h"
+#include "app/Artwork.h"
+#include "app/Picture.h"
+
 namespace zebrovanta {
 
+namespace {
+
+QLabel* AnnouncementLabel(QWidget* parent, int left, int top, int width, int height,
+                          int pixelSize) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(left, top, width, height);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(GameFont(pixelSize));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
 TForm5::TForm5(MachineState& state, QWidget* mainWindow)
-    : ModalWindow(mainWindow, "Бонус", 485, 296, Qt::yellow, CaptionButtons::None), State(state) {}
+    : ModalWindow(mainWindow, "Бонус", 485, 296, Qt::yellow, CaptionButtons::None), State(state) {
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    Image1 = new Picture(this, 86, 15, 308, 31);
+    Image1->setPicture(Artwork("bonus/you_won", ratio));
+    Label1 = AnnouncementLabel(this, 10, 68, 469, 73, 64);
+    Label2 = AnnouncementLabel(this, 6, 176, 469, 39, 32);
+    Image2 = new Picture(this, 176, 249, 128, 29);
+    Image2->setPicture(Artwork("bonus/ok", ratio));
+    connect(Image2, &Picture::clicked, this, &TForm5::Image2Click);
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TForm5::FormShow() {
+    const QString win = QString::number(BonusWin(State));
+    Label1->setText(win);
+    Label2->setText(QString("%1 x %2 x %3 = %4")
+                        .arg(State.GlassPrize)
+                        .arg(State.BonusMultiplier)
+                        .arg(State.LineBet)
+                        .arg(win));
+}
+
+void TForm5::Image2Click() { accept(); }
+
+void TForm5::reject() { Image2Click(); }
 
 }  // namespace zebrovanta

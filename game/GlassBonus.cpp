@@ -40,14 +40,14 @@ bool CountGlassPick(GlassBonus& bonus, MachineState& state, int glass) {
     return false;
 }
 
-GlassClick PickGlass(GlassBonus& bonus, MachineState& state, int glass) {
-    if (!bonus.GlassPickOpen || glass < 1 || glass > kGlassCount) return GlassClick::Ignored;
+GlassOutcome PickGlass(GlassBonus& bonus, MachineState& state, int glass) {
+    if (!bonus.GlassPickOpen || glass < 1 || glass > kGlassCount) return GlassOutcome::Ignored;
     bool& opened = bonus.Opened[static_cast<std::size_t>(glass - 1)];
-    if (opened) return GlassClick::Ignored;
+    if (opened) return GlassOutcome::Ignored;
     opened = true;
-    if (!CountGlassPick(bonus, state, glass)) return GlassClick::Opened;
+    if (!CountGlassPick(bonus, state, glass)) return GlassOutcome::Opened;
     bonus.GlassPickOpen = false;
-    return GlassClick::Decided;
+    return GlassOutcome::Decided;
 }
 
 }  // namespace zebrovanta

@@ -39,7 +39,7 @@ void OpenGlassPick(GlassBonus& bonus, MachineState& state, RandomSource& random)
 // tier's sum becomes GlassPrize and it returns true.
 bool CountGlassPick(GlassBonus& bonus, MachineState& state, int glass);
 
-enum class GlassClick {
+enum class GlassOutcome {
     Ignored,  // the pick is closed, or the glass is already open: nothing changed
     Opened,   // the glass shows its sum; the pick goes on
     Decided,  // the glass gave its tier the third hit: GlassPrize is set and the pick closed
@@ -47,6 +47,6 @@ enum class GlassClick {
 
 // The click on glass k (1..15). An open glass stays open and counts only once, so three clicks
 // on one glass never win its sum.
-GlassClick PickGlass(GlassBonus& bonus, MachineState& state, int glass);
+GlassOutcome PickGlass(GlassBonus& bonus, MachineState& state, int glass);
 
 }  // namespace zebrovanta

@@ -30,11 +30,11 @@ GlassBonus DealtPyramid(MachineState& state) {
     return bonus;
 }
 
-char Letter(GlassClick click) {
+char Letter(GlassOutcome click) {
     switch (click) {
-        case GlassClick::Ignored: return 'I';
-        case GlassClick::Opened: return 'O';
-        case GlassClick::Decided: return 'D';
+        case GlassOutcome::Ignored: return 'I';
+        case GlassOutcome::Opened: return 'O';
+        case GlassOutcome::Decided: return 'D';
     }
     return '?';
 }
@@ -143,9 +143,9 @@ private slots:
         QString seen;
         bool decided = false;
         for (int glass : clicks) {
-            const GlassClick click = PickGlass(bonus, state, glass);
+            const GlassOutcome click = PickGlass(bonus, state, glass);
             seen += QLatin1Char(Letter(click));
-            decided = decided || click == GlassClick::Decided;
+            decided = decided || click == GlassOutcome::Decided;
             QCOMPARE(bonus.GlassPickOpen, !decided);
             if (!decided) QCOMPARE(state.GlassPrize, 0u);
         }
@@ -170,13 +170,13 @@ private slots:
                 std::swap(order[std::size_t(i)], order[random.RandomBelow(std::uint32_t(i) + 1)]);
             int picks = 0;
             std::map<std::uint32_t, int> shown;
-            GlassClick click = GlassClick::Opened;
-            while (click != GlassClick::Decided) {
+            GlassOutcome click = GlassOutcome::Opened;
+            while (click != GlassOutcome::Decided) {
                 QVERIFY(picks < kGlassCount);
                 const int glass = order[std::size_t(picks++)];
                 ++shown[pick.Values[std::size_t(glass - 1)]];
                 click = PickGlass(pick, state, glass);
-                QVERIFY(click != GlassClick::Ignored);
+                QVERIFY(click != GlassOutcome::Ignored);
             }
             ++endedAt[std::size_t(picks)];
             QCOMPARE(shown[state.GlassPrize], 3);
@@ -192,7 +192,7 @@ private slots:
         MachineState state;
         GlassBonus bonus = DealtPyramid(state);
         bonus.GlassPickOpen = false;
-        QCOMPARE(PickGlass(bonus, state, 2), GlassClick::Ignored);
+        QCOMPARE(PickGlass(bonus, state, 2), GlassOutcome::Ignored);
         QCOMPARE(bonus.TierHits, (std::array<std::uint8_t, 5>{}));
         QVERIFY(!bonus.Opened[1]);
     }

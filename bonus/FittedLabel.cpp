@@ -1,0 +1,39 @@
+#include "FittedLabel.h"
+
+#include <QLabel>
+#include <QPalette>
+
+#include "app/Artwork.h"
+
+namespace zebrovanta {
+
+QLabel* MakeFittedLabel(QWidget* parent, int left, int top, int pixelSize,
+                        const QColor& background) {
+    auto* label = new QLabel(parent);
+    label->move(left, top);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(GameFont(pixelSize));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    if (background.alpha() != 0) {
+        palette.setColor(QPalette::Window, background);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
+void SetFittedText(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.adjustSize();  // QWidget::adjustSize keeps the position
+}
+
+void SetFittedPixelSize(QLabel& label, int pixelSize) {
+    QFont font = label.font();
+    font.setPixelSize(pixelSize);
+    label.setFont(font);
+    label.adjustSize();
+}
+
+}  // namespace zebrovanta

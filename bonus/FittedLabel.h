@@ -1,0 +1,26 @@
+#pragma once
+// The value labels of the bottle and glass picks: bold red text that sizes itself to its text
+// and keeps its top-left corner, so a label grown to the larger size of a picked value still
+// starts where it was placed.
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace zebrovanta {
+
+// Hidden and empty until the window writes a value. A transparent background lets the window
+// show through; any other colour fills the label's box.
+QLabel* MakeFittedLabel(QWidget* parent, int left, int top, int pixelSize,
+                        const QColor& background = Qt::transparent);
+
+void SetFittedText(QLabel& label, const QString& text);
+void SetFittedPixelSize(QLabel& label, int pixelSize);
+
+// The two sizes of a value: 10 and 20 points at 96 dpi.
+inline constexpr int kValuePixels = 13;
+inline constexpr int kPickedValuePixels = 27;
+
+}  // namespace zebrovanta
