@@ -35,6 +35,12 @@ void ReelArea::AssignCellPictures(const MachineState& state) {
             const SymbolId v = state.ReelWindow[r][c];
             if (v >= 1 && v <= kSymbolCount) Ekran[r][c] = Image[v];
         }
+    ++pictures_;
+}
+
+bool ReelArea::Shows(const MachineState& state) const {
+    return drawn_.pictures == pictures_ && drawn_.offsets == state.ReelOffset &&
+           drawn_.lines == state.LineWins;
 }
 
 // Plain row copies: every target pixel is replaced, with no blending or scaling, so a tick
@@ -55,6 +61,7 @@ void ReelArea::PaintReels(const MachineState& state) {
                 std::memcpy(canvas_.scanLine(top + y) + x * 4, picture.constScanLine(y), rowBytes);
         }
     }
+    drawn_ = {pictures_, state.ReelOffset, {}};
     update();
 }
 
@@ -76,6 +83,7 @@ void ReelArea::DrawWinLines(const MachineState& state) {
         if (!state.LineWins[static_cast<std::size_t>(n - 1)]) continue;
         const auto points = WinLinePoints(n);
         painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        drawn_.lines[static_cast<std::size_t>(n - 1)] = 1;
     }
     update();
 }

@@ -31,6 +31,10 @@ public:
     // Draws the flagged lines over the canvas: red, 5 px, seven points each.
     void DrawWinLines(const MachineState& state);
 
+    // True when the canvas holds exactly these reels at these offsets with these winning lines
+    // drawn over them, so a repaint would change nothing.
+    bool Shows(const MachineState& state) const;
+
     const QImage& Canvas() const { return canvas_; }
     int Scale() const { return scale_; }
 
@@ -38,6 +42,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the canvas holds: which assignment of cell pictures at which offsets the last
+    // PaintReels copied, and the lines drawn over it since.
+    struct Drawn {
+        std::uint64_t pictures = 0;
+        std::array<std::int32_t, kReelCount> offsets{};
+        std::array<std::uint8_t, kLineCount> lines{};
+    };
+    std::uint64_t pictures_ = 1;  // counts the assignments of cell pictures
+    Drawn drawn_;
     QImage canvas_;
     int scale_;
 };

@@ -129,7 +129,7 @@ TForm1::TForm1() {
     connect(ImageLinesPlus, &Picture::clicked, this, &TForm1::ImageLinesPlusClick);
     connect(ImageKanalMinus, &Picture::clicked, this, &TForm1::ImageKanalMinusClick);
     connect(ImageKanalPlus, &Picture::clicked, this, &TForm1::ImageKanalPlusClick);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Due);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 }
@@ -223,8 +223,20 @@ void TForm1::LaunchSpinCycle() {
     RefreshMeters();
     Timer1->setInterval(1);
     Timer1->start();
+    spinClock_.start();
+    nextTickDueNs_ = 1'000'000;
     Timer2->stop();
     DisableControls();
+}
+
+// The event loop wakes a timer a little late now and then, and a late 1 ms tick would push every
+// later tick back: a spin would drag past its nominal 2119 ms. So each tick has a due time, the
+// sum of the intervals before it, and a late wake-up runs every tick that has fallen due.
+void TForm1::Timer1Due() {
+    while (Timer1->isActive() && spinClock_.nsecsElapsed() >= nextTickDueNs_) {
+        Timer1Timer();
+        nextTickDueNs_ += Timer1->interval() * 1'000'000LL;
+    }
 }
 
 void TForm1::Timer1Timer() {
@@ -266,6 +278,9 @@ void TForm1::FinishSpin() {
 }
 
 void TForm1::Timer2Timer() {
+    // At rest the repaint would redraw exactly what the canvas already shows; skipping it keeps
+    // the idle machine's CPU use near zero, and the screen still restores itself from the canvas.
+    if (PaintBox1->Shows(State)) return;
     PaintReels();
     DrawWinLines();
 }

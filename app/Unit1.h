@@ -3,6 +3,7 @@
 // pause, deals the opening screen, runs the spin cycle on its three timers and opens the other
 // five windows modally. The rules it follows live in game/; this class draws and switches.
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -108,6 +109,11 @@ protected:
 
 private:
     void LaunchSpinCycle();
+    void Timer1Due();
+
+    // Spin ticks keep to their nominal times (see Timer1Due).
+    QElapsedTimer spinClock_;
+    qint64 nextTickDueNs_ = 0;
 
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
