@@ -31,6 +31,36 @@ LineShares CertainLine(const char* names) {
     return shares;
 }
 
+// The reference price of a line: LinePay summed over every combination of symbols with a chance.
+std::pair<double, double> EnumeratedPrice(const LineShares& shares) {
+    double pay = 0, chance = 0;
+    std::array<SymbolId, kReelCount> s{};
+    auto visit = [&](auto& self, std::size_t reel, double p) -> void {
+        if (reel == kReelCount) {
+            const auto value = LinePay(s[0], s[1], s[2], s[3], s[4]);
+            pay += p * double(value);
+            chance += value > 0 ? p : 0;
+            return;
+        }
+        for (int x = 1; x <= kSymbolCount; ++x)
+            if (shares[reel][std::size_t(x)] > 0) {
+                s[reel] = SymbolId(x);
+                self(self, reel + 1, p * shares[reel][std::size_t(x)]);
+            }
+    };
+    visit(visit, 0, 1.0);
+    return {pay, chance};
+}
+
+const std::array<ReelChain, kReelCount>& Chains() {
+    static const auto chains = [] {
+        std::array<ReelChain, kReelCount> reels;
+        for (int r = 0; r < kReelCount; ++r) reels[std::size_t(r)] = SolveReelChain(r);
+        return reels;
+    }();
+    return chains;
+}
+
 const MathSheet& Sheet() {
     static const MathSheet sheet = ComputeMathSheet();
     return sheet;
@@ -45,7 +75,7 @@ private slots:
     // visible rows, being the same chain seen one and two shifts apart, show the same shares.
     void eachReelsLawIsStationaryAndItsRowsAlike() {
         for (int reel = 0; reel < kReelCount; ++reel) {
-            const ReelChain chain = SolveReelChain(reel);
+            const ReelChain& chain = Chains()[std::size_t(reel)];
             double total = 0;
             for (double p : chain.Stationary) total += p;
             QVERIFY(std::abs(total - 1) < 1e-12);
@@ -85,6 +115,32 @@ private slots:
         const LineOdds odds = PriceLine(shares);
         QCOMPARE(odds.ExpectedPay, double(pay));
         QCOMPARE(odds.PayChance, pay > 0 ? 1.0 : 0.0);
+    }
+
+    // The run-by-run price against LinePay summed over all combinations: for lines of the real
+    // reels and for a law that puts far more weight on the multipliers.
+    void theRunPriceEqualsLinePayOverAllCombinations_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("multiplierHeavy");
+        QTest::newRow("line 1") << 1 << false;
+        QTest::newRow("line 50") << 50 << false;
+        QTest::newRow("line 4, heavy multipliers") << 4 << true;
+        QTest::newRow("line 27, heavy multipliers") << 27 << true;
+    }
+    void theRunPriceEqualsLinePayOverAllCombinations() {
+        QFETCH(int, line);
+        QFETCH(bool, multiplierHeavy);
+        LineShares shares = SharesOfLine(Chains(), line);
+        if (multiplierHeavy)
+            for (std::size_t k = 1; k < kReelCount; ++k) {
+                for (double& p : shares[k]) p *= 0.5;
+                shares[k][kReelMultiplier[k]] += 0.5;
+            }
+        const auto [pay, chance] = EnumeratedPrice(shares);
+        const LineOdds odds = PriceLine(shares);
+        QVERIFY2(std::abs(odds.ExpectedPay - pay) < 1e-12 * pay,
+                 qPrintable(QString("%1 against %2").arg(odds.ExpectedPay).arg(pay)));
+        QVERIFY(std::abs(odds.PayChance - chance) < 1e-14);
     }
 
     // Reel 5 shows X10 a quarter of the time and Kafe otherwise, behind four Kafe: either way a

@@ -1,62 +1,44 @@
 #include "LineOdds.h"
 
-#include <vector>
-
 #include "LineEvaluation.h"
 #include "Paylines.h"
 
 namespace zebrovanta::math {
 
-namespace {
-
-struct Outcome {
-    SymbolId Symbol;
-    double Chance;
-};
-
-std::vector<Outcome> Possible(const SymbolShare& share) {
-    std::vector<Outcome> out;
-    for (int s = 1; s <= kSymbolCount; ++s)
-        if (share[static_cast<std::size_t>(s)] > 0)
-            out.push_back({static_cast<SymbolId>(s), share[static_cast<std::size_t>(s)]});
-    return out;
-}
-
-// Length of the run LinePay prices: reel 1's symbol and the reels after it that show the same
-// symbol or their own multiplier, up to the first that shows neither.
-int RunLength(const std::array<SymbolId, kReelCount>& line) {
-    int run = 1;
-    while (run < kReelCount) {
-        const SymbolId x = line[static_cast<std::size_t>(run)];
-        if (x != line[0] && x != kReelMultiplier[static_cast<std::size_t>(run)]) break;
-        ++run;
-    }
-    return run;
-}
-
-}  // namespace
-
+// A line pays a run from reel 1: the reel-1 symbol, then every reel that shows the same symbol or
+// its own multiplier, up to the first reel that shows neither; the pay is the pay-table entry of
+// the run's length times the multipliers inside the run. The cells are independent, so the
+// chance of a run of exactly n is the product of the chances that reels 2..n continue it and
+// reel n+1 breaks it, and its expected pay carries each multiplier's value in that product.
+// The math test holds this equal to summing LinePay over every combination of symbols.
 LineOdds PriceLine(const LineShares& shares) {
     LineOdds odds;
-    std::array<std::vector<Outcome>, kReelCount> cells;
-    for (std::size_t k = 0; k < kReelCount; ++k) cells[k] = Possible(shares[k]);
-    for (const Outcome& a : cells[0]) {
-        if (!IsPayingSymbol(a.Symbol)) continue;
-        for (const Outcome& b : cells[1])
-            for (const Outcome& c : cells[2])
-                for (const Outcome& d : cells[3])
-                    for (const Outcome& e : cells[4]) {
-                        const std::int64_t pay =
-                            LinePay(a.Symbol, b.Symbol, c.Symbol, d.Symbol, e.Symbol);
-                        if (pay == 0) continue;
-                        const double chance = a.Chance * b.Chance * c.Chance * d.Chance * e.Chance;
-                        const auto run = static_cast<std::size_t>(
-                            RunLength({a.Symbol, b.Symbol, c.Symbol, d.Symbol, e.Symbol}));
-                        odds.ExpectedPay += chance * double(pay);
-                        odds.PayChance += chance;
-                        odds.RunChance[a.Symbol][run] += chance;
-                        odds.RunPay[a.Symbol][run] += chance * double(pay);
-                    }
+    for (SymbolId s = Kartofi; s <= Vodka; ++s) {
+        double chance = shares[0][s];  // reels 1..n continue the run of s
+        double weighted = chance;      // ... times the multipliers in it
+        for (std::size_t n = 1; n <= kReelCount && chance > 0; ++n) {
+            double breaks = 1;  // the run stops after reel n
+            double continuesPlain = 0, continuesMultiplied = 0;
+            if (n < kReelCount) {
+                const SymbolId multiplier = kReelMultiplier[n];
+                breaks = 0;
+                for (int x = 1; x <= kSymbolCount; ++x)
+                    if (x != s && x != multiplier) breaks += shares[n][std::size_t(x)];
+                continuesPlain = shares[n][s] + (multiplier ? shares[n][multiplier] : 0.0);
+                continuesMultiplied =
+                    shares[n][s] +
+                    (multiplier ? double(kReelMultiplierValue[n]) * shares[n][multiplier] : 0.0);
+            }
+            const std::int64_t pay = PayTable[s][n];
+            if (pay > 0) {
+                odds.RunChance[s][n] = chance * breaks;
+                odds.RunPay[s][n] = weighted * breaks * double(pay);
+                odds.PayChance += odds.RunChance[s][n];
+                odds.ExpectedPay += odds.RunPay[s][n];
+            }
+            chance *= continuesPlain;
+            weighted *= continuesMultiplied;
+        }
     }
     return odds;
 }

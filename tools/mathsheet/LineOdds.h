@@ -1,7 +1,8 @@
 #pragma once
 // The odds of one payline. The reels are independent, so the five symbols a line reads are
 // independent too, each with the share of the row the line uses on its reel; the expected pay
-// is the sum over all symbol combinations of LinePay times the product of those shares.
+// is the sum over all symbol combinations of LinePay times the product of those shares, which
+// the run structure of a line pay reduces to a few products per symbol.
 // Lines sharing cells are correlated, which does not matter for expectations.
 
 #include <array>
@@ -22,8 +23,8 @@ struct LineOdds {
     std::array<std::array<double, 6>, 11> RunPay{};
 };
 
-// Prices one line exactly from its five cell shares, calling the engine's LinePay for every
-// combination with a non-zero chance.
+// Prices one line exactly from its five cell shares, run by run, with the engine's pay table
+// and multipliers.
 LineOdds PriceLine(const LineShares& shares);
 
 // The shares line n (1..50) reads, from the five reels' chains.
