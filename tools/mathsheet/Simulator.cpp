@@ -135,12 +135,16 @@ SimulationResult Simulate(const SimulationOptions& options) {
 
 SimulationResult Estimates(const std::vector<SpinTally>& batches) {
     SimulationResult result;
-    result.Batches = batches.size();
-    for (const SpinTally& b : batches) result.Total.Add(b);
+    std::vector<SpinTally> played;  // a run shorter than its batches leaves some empty
+    for (const SpinTally& b : batches) {
+        result.Total.Add(b);
+        if (b.Spins > 0) played.push_back(b);
+    }
+    result.Batches = played.size();
     // Each figure is a ratio of two batch sums.
-    auto ratio = [&batches](auto top, auto bottom) {
+    auto ratio = [&played](auto top, auto bottom) {
         std::vector<double> tops, bottoms;
-        for (const SpinTally& b : batches) {
+        for (const SpinTally& b : played) {
             tops.push_back(top(b));
             bottoms.push_back(bottom(b));
         }

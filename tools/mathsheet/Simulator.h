@@ -73,7 +73,8 @@ struct SimulationResult {
 // thread number, and estimates every figure with its 99 % interval from batch means.
 SimulationResult Simulate(const SimulationOptions& options);
 
-// Estimates the figures from per-batch tallies (the batches of all threads together).
+// Estimates the figures from per-batch tallies (the batches of all threads together); empty
+// batches are left out.
 SimulationResult Estimates(const std::vector<SpinTally>& batches);
 
 }  // namespace zebrovanta::math
