@@ -1,6 +1,7 @@
 #include "Artwork.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -36,6 +37,11 @@ QImage ArtworkImage(const QString& name, qreal devicePixelRatio, QImage::Format 
 void DrawArtwork(QPainter& painter, const QString& name, const QRectF& target) {
     QSvgRenderer renderer(QString(":/assets/%1.svg").arg(name));
     renderer.render(&painter, target);
+}
+
+const QPixmap& LazyArtwork::Get() const {
+    if (pixmap_.isNull() && !name_.isEmpty()) pixmap_ = Artwork(name_, qGuiApp->devicePixelRatio());
+    return pixmap_;
 }
 
 QPixmap Artwork(const QString& name, qreal devicePixelRatio) {

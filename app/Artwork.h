@@ -22,6 +22,22 @@ QFont GameFont(int pixelSize, bool bold = true);
 QPixmap Artwork(const QString& name, qreal devicePixelRatio);
 QImage ArtworkImage(const QString& name, qreal devicePixelRatio, QImage::Format format);
 
+// A picture rendered the first time it is needed, so a window that stays hidden costs nothing at
+// start-up. Copies share the rendering once it is made.
+class LazyArtwork {
+public:
+    LazyArtwork() = default;
+    explicit LazyArtwork(QString name) : name_(std::move(name)) {}
+    explicit LazyArtwork(QPixmap rendered) : pixmap_(std::move(rendered)) {}
+
+    const QPixmap& Get() const;
+    operator const QPixmap&() const { return Get(); }
+
+private:
+    QString name_;
+    mutable QPixmap pixmap_;
+};
+
 // Draws an artwork picture scaled into a rectangle of a painter (for composed pictures).
 void DrawArtwork(QPainter& painter, const QString& name, const QRectF& target);
 

@@ -10,16 +10,22 @@ Picture::Picture(QWidget* parent, int left, int top, int width, int height) : QW
 }
 
 void Picture::setPicture(const QPixmap& picture) {
-    picture_ = picture;
+    picture_ = LazyArtwork(picture);
+    update();
+}
+
+void Picture::setArtwork(const QString& name) {
+    picture_ = LazyArtwork(name);
     update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    const QPixmap& shown = picture();
+    if (shown.isNull()) return;
     QPainter painter(this);
-    const QSizeF size = picture_.deviceIndependentSize();
+    const QSizeF size = shown.deviceIndependentSize();
     const QPointF corner((width() - size.width()) / 2, (height() - size.height()) / 2);
-    painter.drawPixmap(corner, picture_);
+    painter.drawPixmap(corner, shown);
 }
 
 // A click is a press and a release over the picture, as with any push button.

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "app/Artwork.h"
+
 namespace zebrovanta {
 
 class Picture : public QWidget {
@@ -15,7 +17,9 @@ public:
 
     // Takes a copy of the pixmap (a cheap shared copy in Qt) and repaints.
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // Shows an artwork picture, rendered when it is first painted or asked for.
+    void setArtwork(const QString& name);
+    const QPixmap& picture() const { return picture_.Get(); }
 
 signals:
     void clicked();
@@ -26,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    LazyArtwork picture_;
     bool pressed_ = false;
 };
 

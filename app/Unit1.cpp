@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <future>
 
 #include "LineEvaluation.h"
 #include "MachineStart.h"
@@ -41,6 +42,15 @@ QLabel* MeterLabel(QWidget* parent, int left, int top, int width) {
 
 TForm1::TForm1() {
     const qreal ratio = qGuiApp->devicePixelRatio();
+    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens. The
+    // fifteen symbols are the dearest pictures to render; the second core draws them meanwhile.
+    const int scale = std::max(1, static_cast<int>(std::ceil(ratio)));
+    auto symbols = std::async(std::launch::async, [scale] {
+        std::array<QImage, kSymbolCount + 1> images;
+        for (int s = 1; s <= kSymbolCount; ++s)
+            images[static_cast<std::size_t>(s)] = ArtworkImage(kSymbolArt[s], scale, QImage::Format_RGB32);
+        return images;
+    });
     setWindowTitle("Zebrovanta");
     setWindowIcon(QIcon(Artwork("main/cherries", ratio)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -97,11 +107,7 @@ TForm1::TForm1() {
     TotalKanal = MeterLabel(this, 430, 499, 117);
     Pechalba = MeterLabel(this, 586, 499, 117);
 
-    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens.
-    PaintBox1 = new ReelArea(this, std::max(1, static_cast<int>(std::ceil(ratio))));
-    for (int s = 1; s <= kSymbolCount; ++s)
-        PaintBox1->Image[static_cast<std::size_t>(s)] =
-            ArtworkImage(kSymbolArt[s], PaintBox1->Scale(), QImage::Format_RGB32);
+    PaintBox1 = new ReelArea(this, scale);
 
     FreeSpins1 = new QLabel(this);
     FreeSpins1->setGeometry(340, 20, 136, 29);
@@ -111,6 +117,8 @@ TForm1::TForm1() {
 
     Image27 = new Picture(this, 66, 541, 120, 107);
     Image27->setPicture(Artwork("main/banknotes", ratio));
+
+    PaintBox1->Image = symbols.get();
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);

@@ -11,6 +11,14 @@ namespace zebrovanta {
 TForm2::TForm2(QWidget* mainWindow)
     : ModalWindow(mainWindow, "Легенда", 945, 599, Qt::white, CaptionButtons::CloseBox) {
     Image1 = new Picture(this, 0, 0, 941, 595);
+}
+
+// The legend is decoded the first time the table is opened, not at start-up, where it would
+// delay the machine's first appearance for a picture most runs never show.
+void TForm2::showEvent(QShowEvent* event) {
+    ModalWindow::showEvent(event);
+    if (decoded_) return;
+    decoded_ = true;
     // The legend is also made at twice the size, so it stays sharp on dense screens.
     const bool dense = qGuiApp->devicePixelRatio() > 1;
     QFile file(dense ? ":/legend/legend@2x.jpg" : ":/legend/legend.jpg");

@@ -14,6 +14,12 @@ public:
     explicit TForm2(QWidget* mainWindow);
 
     Picture* Image1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool decoded_ = false;
 };
 
 }  // namespace zebrovanta
