@@ -151,7 +151,7 @@ void TForm6::Image2Click() { Guess(Drink::Bira); }
 void TForm6::Guess(Drink drink) {
     if (!TakesPlay(Game)) return;
     LightBarAbove(drink);
-    repaint();
+    ShowNow();
     const StepResult step = PlayGuess(Game, State, Random, drink);
     if (step.GameOver) {
         ShowStep(step);
@@ -214,8 +214,16 @@ void TForm6::LightBarAbove(Drink drink) {
 }
 
 void TForm6::EndGame(std::initializer_list<int> pausesMs) {
+    ShowNow();
     for (int ms : pausesMs) Pause(*this, ms);
     accept();
+}
+
+// On X11 a repaint followed at once by a blocking sleep does not reach the screen (the player
+// would watch a half-updated window through the pause); a round trip to the server does.
+void TForm6::ShowNow() {
+    repaint();
+    QGuiApplication::sync();
 }
 
 QLabel* TForm6::PanelOfStep(int step) const {
