@@ -64,17 +64,15 @@ TForm6::TForm6(MachineState& state, RandomSource& random, BlockingPause& pause, 
       Random(random),
       Pause(pause),
       Form1(mainWindow) {
-    const qreal ratio = qGuiApp->devicePixelRatio();
-
     for (std::size_t n = 0; n < List.size(); ++n) {
         List[n] = new Picture(this, 43, 23 + 30 * static_cast<int>(n), 80, 27);
         connect(List[n], &Picture::clicked, this, &TForm6::Image3Click);
     }
-    ImageVodka = Artwork("double/tag_vodka", ratio);
-    ImageBira = Artwork("double/tag_bira", ratio);
+    ImageVodka = LazyArtwork("double/tag_vodka");
+    ImageBira = LazyArtwork("double/tag_bira");
 
     Image5 = new Picture(this, 10, 347, 146, 55);
-    Image5->setPicture(Artwork("meters/pechalba", ratio));
+    Image5->setArtwork("meters/pechalba");
     Label1 = new QLabel(this);
     Label1->setGeometry(16, 358, 133, 13);
     Label1->setAlignment(Qt::AlignCenter);
@@ -98,10 +96,10 @@ TForm6::TForm6(MachineState& state, RandomSource& random, BlockingPause& pause, 
     Image2 = new Picture(this, 438, 455, 113, 64);
     Image3 = new Picture(this, 14, 455, 113, 64);
     Image4 = new Picture(this, 158, 455, 113, 64);
-    Image1->setPicture(Artwork("double/vodka", ratio));
-    Image2->setPicture(Artwork("double/bira", ratio));
-    Image3->setPicture(Artwork("double/zapis", ratio));
-    Image4->setPicture(Artwork("double/joker", ratio));
+    Image1->setArtwork("double/vodka");
+    Image2->setArtwork("double/bira");
+    Image3->setArtwork("double/zapis");
+    Image4->setArtwork("double/joker");
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kBlinkStartMs);
@@ -204,7 +202,10 @@ void TForm6::ShowStep(const StepResult& step) {
 void TForm6::ShowHistory() {
     for (std::size_t n = 0; n < List.size(); ++n) {
         const std::optional<Drink>& drink = Game.History[n];
-        List[n]->setPicture(!drink ? QPixmap() : *drink == Drink::Vodka ? ImageVodka : ImageBira);
+        if (drink)
+            List[n]->setPicture(*drink == Drink::Vodka ? ImageVodka : ImageBira);
+        else
+            List[n]->setPicture(QPixmap());
     }
 }
 

@@ -7,11 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include <QPixmap>
-
 #include "DoubleUp.h"
 #include "MachineState.h"
 #include "RandomSource.h"
+#include "app/Artwork.h"
 #include "app/ModalWindow.h"
 #include "app/Pause.h"
 
@@ -45,8 +44,8 @@ public:
     QLabel* Label1;   // the amount at stake, inside the win box
     // The column of drinks drawn, newest on top: List[0] is List1. A click on a slot collects.
     std::array<Picture*, kHistorySlots> List;
-    QPixmap ImageVodka;  // the tags the column shows
-    QPixmap ImageBira;
+    LazyArtwork ImageVodka;  // the tags the column shows
+    LazyArtwork ImageBira;
     // The ladder, bottom to top: rung k shows on panel k.
     QLabel* Panel1;
     QLabel* Panel2;

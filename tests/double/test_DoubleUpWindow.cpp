@@ -35,6 +35,17 @@ const QColor kYellow(255, 255, 0);
 const QColor kLime(0, 255, 0);
 const QColor kMaroon(128, 0, 0);
 
+// The column top to bottom: V for the vodka tag, B for the beer tag, . for an empty slot.
+QString Column(const TForm6& form) {
+    QString column;
+    for (const Picture* slot : form.List)
+        column += slot->picture().isNull()       ? '.'
+                  : Shows(slot, form.ImageVodka) ? 'V'
+                  : Shows(slot, form.ImageBira)  ? 'B'
+                                                 : '?';
+    return column;
+}
+
 std::vector<int> Lengths(const PauseRecorder& recorder) {
     std::vector<int> lengths;
     for (const auto& pause : recorder.pauses) lengths.push_back(pause.milliseconds);
@@ -191,6 +202,7 @@ private slots:
                                                        kYellow, kYellow, kYellow};
         for (std::size_t i = 0; i < colours.size(); ++i) QCOMPARE(ColourOf(Ladder(Form6())[i]), colours[i]);
         QCOMPARE(Form6().Label1->text(), QString("0"));
+        QCOMPARE(Column(Form6()), QString("BBV......."));  // the last drink drawn was beer
         // A lost game takes no more guesses nor the joker.
         Form6().Image1Click();
         Form6().Image4Click();
@@ -230,7 +242,7 @@ private slots:
         QVERIFY(columnEmptyDuringPause);
         QCOMPARE(ColourOf(Form6().Panel1), kLime);
         QCOMPARE(Form6().Label1->text(), QString("20"));
-        QVERIFY(Shows(Form6().List[0], Form6().ImageBira));
+        QCOMPARE(Column(Form6()), QString("B........."));
     }
 
     // The bars take turns on every tick and blink 30 ms faster per rung; the window starts to
@@ -272,8 +284,7 @@ private slots:
         Form6().FormShow();
         Form6().Image4Click();
         QVERIFY(Form6().Image4->isHidden());
-        QVERIFY(Shows(Form6().List[0], Form6().ImageBira));
-        QVERIFY(Form6().List[1]->picture().isNull());
+        QCOMPARE(Column(Form6()), QString("B........."));
         QCOMPARE(ColourOf(Form6().Panel1), kLime);
         QCOMPARE(Form6().Label1->text(), QString("20"));
     }
@@ -286,20 +297,15 @@ private slots:
             Form6().Image2Click();
             Guesses("RRRRR");  // vodka, beer, vodka, beer, vodka
         });
-        const auto& f = Form6();
-        const std::array<const QPixmap*, 6> firstGame{&f.ImageVodka, &f.ImageBira, &f.ImageVodka,
-                                                      &f.ImageBira,  &f.ImageVodka, &f.ImageBira};
         SpinWon(10);
+        QString columnOnReopening;
         PlayDouble([&](TForm6& form) {
-            for (std::size_t i = 0; i < firstGame.size(); ++i) QVERIFY(Shows(form.List[i], *firstGame[i]));
-            QVERIFY(form.List[6]->picture().isNull());
+            columnOnReopening = Column(form);
             Guesses("RRRRR");
         });
+        QCOMPARE(columnOnReopening, QString("VBVBVB...."));
         // Eleven drinks: the first game's opening beer has dropped off the bottom.
-        const std::array<const QPixmap*, kHistorySlots> column{
-            &f.ImageVodka, &f.ImageBira, &f.ImageVodka, &f.ImageBira, &f.ImageVodka,
-            &f.ImageVodka, &f.ImageBira, &f.ImageVodka, &f.ImageBira, &f.ImageVodka};
-        for (std::size_t i = 0; i < column.size(); ++i) QVERIFY(Shows(f.List[i], *column[i]));
+        QCOMPARE(Column(Form6()), QString("VBVBVVBVBV"));
     }
 
     // ЗАПИС, the win box, its amount, any slot of the column and the close box all collect.
