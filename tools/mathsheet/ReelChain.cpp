@@ -38,9 +38,15 @@ std::vector<std::vector<Successor>> Transitions(const ReelChain& chain) {
 
 std::vector<double> Step(const std::vector<std::vector<Successor>>& next,
                          const std::vector<double>& p) {
+    // Plain pointers: this loop is most of the sheet's work, also in unoptimised builds.
     std::vector<double> q(p.size(), 0.0);
-    for (std::size_t i = 0; i < p.size(); ++i)
-        for (const Successor& s : next[i]) q[s.State] += p[i] * s.Chance;
+    double* to = q.data();
+    const double* from = p.data();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Successor* s = next[i].data();
+        for (const Successor* end = s + next[i].size(); s != end; ++s)
+            to[s->State] += from[i] * s->Chance;
+    }
     return q;
 }
 
