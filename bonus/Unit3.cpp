@@ -1,12 +1,10 @@
 #include "Unit3.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QShowEvent>
 
 #include "DrinkArt.h"
 #include "FittedLabel.h"
-#include "app/Artwork.h"
 #include "app/Picture.h"
 
 namespace zebrovanta {
@@ -34,10 +32,9 @@ TForm3::TForm3(MachineState& state, RandomSource& random, BlockingPause& pause, 
       State(state),
       Random(random),
       Pause(pause) {
-    const qreal ratio = qGuiApp->devicePixelRatio();
     const auto bottle = [&](std::size_t k) {
         auto* picture = new Picture(this, kBottlePlaces[k].left, kBottlePlaces[k].top, 55, 125);
-        picture->setPicture(Artwork(BottleArt(kBottleDrinks[k]), ratio));
+        picture->setArtwork(BottleArt(kBottleDrinks[k]));
         return picture;
     };
     const auto label = [&](std::size_t k) {
@@ -49,7 +46,7 @@ TForm3::TForm3(MachineState& state, RandomSource& random, BlockingPause& pause, 
     labels_ = {Label1 = label(0), Label2 = label(1), Label3 = label(2), Label4 = label(3),
                Label5 = label(4)};
     Image5 = new Picture(this, 164, 212, 170, 22);
-    Image5->setPicture(Artwork("bonus/pick_bottle", ratio));
+    Image5->setArtwork("bonus/pick_bottle");
 
     connect(Butilka1, &Picture::clicked, this, &TForm3::Butilka1Click);
     connect(Butilka2, &Picture::clicked, this, &TForm3::Butilka2Click);

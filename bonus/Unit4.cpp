@@ -1,6 +1,5 @@
 #include "Unit4.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -9,7 +8,6 @@
 #include "DrinkArt.h"
 #include "FittedLabel.h"
 #include "Unit3.h"
-#include "app/Artwork.h"
 #include "app/Picture.h"
 
 namespace zebrovanta {
@@ -49,17 +47,10 @@ TForm4::TForm4(MachineState& state, RandomSource& random, BlockingPause& pause,
       Random(random),
       Pause(pause),
       Bottles(bottles) {
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    ChashaBira = Artwork(GlassArt(BottleDrink::Bira), ratio);
-    ChashaVino = Artwork(GlassArt(BottleDrink::Vino), ratio);
-    ChashaKoniak = Artwork(GlassArt(BottleDrink::Koniak), ratio);
-    ChashaVodka = Artwork(GlassArt(BottleDrink::Vodka), ratio);
-    ChashaRakia = Artwork(GlassArt(BottleDrink::Rakia), ratio);
-
     Image2 = new Picture(this, 14, 48, 55, 125);
-    Image2->setPicture(Bottles.Bottle(1).picture());
+    Image2->setArtwork(BottleArt(kBottleDrinks[0]));
     Image1 = new Picture(this, 284, 412, 176, 37);
-    Image1->setPicture(Artwork("bonus/pick_glasses", ratio));
+    Image1->setArtwork("bonus/pick_glasses");
     // Empty until the first bonus pours a drink into them.
     for (std::size_t k = 0; k < kGlassCount; ++k)
         glasses_[k] = new Picture(this, kGlassPlaces[k].left, kGlassPlaces[k].top, 83, 113);
@@ -89,13 +80,13 @@ TForm4::TForm4(MachineState& state, RandomSource& random, BlockingPause& pause,
 
 const QPixmap& TForm4::DrinkOf(int bottle) const {
     switch (kBottleDrinks[static_cast<std::size_t>(bottle - 1)]) {
-        case BottleDrink::Vodka: return ChashaVodka;
-        case BottleDrink::Koniak: return ChashaKoniak;
-        case BottleDrink::Rakia: return ChashaRakia;
-        case BottleDrink::Vino: return ChashaVino;
+        case BottleDrink::Vodka: return ChashaVodka.Get();
+        case BottleDrink::Koniak: return ChashaKoniak.Get();
+        case BottleDrink::Rakia: return ChashaRakia.Get();
+        case BottleDrink::Vino: return ChashaVino.Get();
         case BottleDrink::Bira: break;
     }
-    return ChashaBira;
+    return ChashaBira.Get();
 }
 
 // Only the show that opens the window deals; the window manager restoring it does not.

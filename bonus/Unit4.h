@@ -8,9 +8,11 @@
 
 #include <array>
 
+#include "DrinkArt.h"
 #include "GlassBonus.h"
 #include "MachineState.h"
 #include "RandomSource.h"
+#include "app/Artwork.h"
 #include "app/ModalWindow.h"
 #include "app/Pause.h"
 
@@ -63,12 +65,12 @@ public:
     QLabel* Label16 = nullptr;  // "X" and the picked multiplier, over the picked bottle
     Picture* Image1 = nullptr;  // "ИЗБЕРЕТЕ ТРИ ЧАШИ С ЕДНАКВИ СУМИ"
     Picture* Image2 = nullptr;  // the picked bottle
-    // The drinks poured into the glasses, one per bottle.
-    QPixmap ChashaBira;
-    QPixmap ChashaVino;
-    QPixmap ChashaKoniak;
-    QPixmap ChashaVodka;
-    QPixmap ChashaRakia;
+    // The drinks poured into the glasses, one per bottle; each is drawn when first poured.
+    LazyArtwork ChashaBira{GlassArt(BottleDrink::Bira)};
+    LazyArtwork ChashaVino{GlassArt(BottleDrink::Vino)};
+    LazyArtwork ChashaKoniak{GlassArt(BottleDrink::Koniak)};
+    LazyArtwork ChashaVodka{GlassArt(BottleDrink::Vodka)};
+    LazyArtwork ChashaRakia{GlassArt(BottleDrink::Rakia)};
 
     // The deal and the picks of the bonus being played.
     GlassBonus Pick;

@@ -1,6 +1,5 @@
 #include "Unit5.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -28,13 +27,12 @@ QLabel* AnnouncementLabel(QWidget* parent, int left, int top, int width, int hei
 
 TForm5::TForm5(MachineState& state, QWidget* mainWindow)
     : ModalWindow(mainWindow, "Бонус", 485, 296, Qt::yellow, CaptionButtons::None), State(state) {
-    const qreal ratio = qGuiApp->devicePixelRatio();
     Image1 = new Picture(this, 86, 15, 308, 31);
-    Image1->setPicture(Artwork("bonus/you_won", ratio));
+    Image1->setArtwork("bonus/you_won");
     Label1 = AnnouncementLabel(this, 10, 68, 469, 73, 64);
     Label2 = AnnouncementLabel(this, 6, 176, 469, 39, 32);
     Image2 = new Picture(this, 176, 249, 128, 29);
-    Image2->setPicture(Artwork("bonus/ok", ratio));
+    Image2->setArtwork("bonus/ok");
     connect(Image2, &Picture::clicked, this, &TForm5::Image2Click);
 }
 

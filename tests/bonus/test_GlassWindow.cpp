@@ -101,7 +101,7 @@ private slots:
         GlassWindow w;
         w.Open(0, 0);
         QVERIFY(w.GlassesEmpty());
-        QCOMPARE(w.form.Image2->picture().cacheKey(), w.bottles.Butilka1->picture().cacheKey());
+        QCOMPARE(w.form.Image2->picture().toImage(), w.bottles.Butilka1->picture().toImage());
         QCOMPARE(w.form.Label16->text(), QString("X0"));
         for (int glass : {1, 2, 3}) w.form.GlassClick(glass);
         QCOMPARE(w.state.GlassPrize, 15u);
@@ -109,7 +109,7 @@ private slots:
         w.Open(3, 2);
         for (int glass : {10, 11, 12}) w.form.GlassClick(glass);
         w.Open(0, 0);
-        QVERIFY(w.GlassesHold(w.form.ChashaRakia));
+        QVERIFY(w.GlassesHold(w.form.DrinkOf(3)));
         QCOMPARE(w.form.Image2->picture().cacheKey(), w.bottles.Butilka3->picture().cacheKey());
         QCOMPARE(w.form.Label16->text(), QString("X0"));
         QVERIFY(w.form.Pick.GlassPickOpen);
