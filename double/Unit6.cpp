@@ -1,7 +1,6 @@
 #include "Unit6.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -149,7 +148,7 @@ void TForm6::Image2Click() { Guess(Drink::Bira); }
 void TForm6::Guess(Drink drink) {
     if (!TakesPlay(Game)) return;
     LightBarAbove(drink);
-    ShowNow();
+    repaint();
     const StepResult step = PlayGuess(Game, State, Random, drink);
     if (step.GameOver) {
         ShowStep(step);
@@ -214,17 +213,10 @@ void TForm6::LightBarAbove(Drink drink) {
     Shape2->setVisible(drink == Drink::Bira);
 }
 
+// Each pause repaints the window first, so the end of the game is on screen throughout.
 void TForm6::EndGame(std::initializer_list<int> pausesMs) {
-    ShowNow();
     for (int ms : pausesMs) Pause(*this, ms);
     accept();
-}
-
-// On X11 a repaint followed at once by a blocking sleep does not reach the screen (the player
-// would watch a half-updated window through the pause); a round trip to the server does.
-void TForm6::ShowNow() {
-    repaint();
-    QGuiApplication::sync();
 }
 
 QLabel* TForm6::PanelOfStep(int step) const {

@@ -82,8 +82,6 @@ private:
     // A game that has ended shows at once and stays on screen through its pauses; then the
     // window closes.
     void EndGame(std::initializer_list<int> pausesMs);
-    // Repaints the window and makes sure the screen shows it before a blocking pause.
-    void ShowNow();
     QLabel* PanelOfStep(int step) const;
 
     MachineState& State;
