@@ -49,16 +49,21 @@ void ReelArea::PaintReels(const MachineState& state) {
     const int cell = kCellSize * scale_;
     const int height = kAreaHeight * scale_;
     const std::size_t rowBytes = static_cast<std::size_t>(cell) * 4;
+    // Raw rows, taken once: QImage::scanLine checks for sharing on every call.
+    uchar* const canvas = canvas_.bits();
+    const qsizetype canvasStride = canvas_.bytesPerLine();
     for (std::size_t r = 0; r < kReelCount; ++r) {
-        const int x = static_cast<int>(r) * cell;
+        uchar* const column = canvas + static_cast<qsizetype>(r) * static_cast<qsizetype>(rowBytes);
         for (std::size_t c = 0; c < kCellCount; ++c) {
             const QImage& picture = Ekran[r][c];
             if (picture.isNull()) continue;
+            const uchar* const source = picture.constBits();
+            const qsizetype sourceStride = picture.bytesPerLine();
             const int top = (state.ReelOffset[r] + kCellSize * static_cast<int>(c)) * scale_;
             const int first = std::max(0, -top);
             const int last = std::min(cell, height - top);
             for (int y = first; y < last; ++y)
-                std::memcpy(canvas_.scanLine(top + y) + x * 4, picture.constScanLine(y), rowBytes);
+                std::memcpy(column + (top + y) * canvasStride, source + y * sourceStride, rowBytes);
         }
     }
     drawn_ = {pictures_, state.ReelOffset, {}};
