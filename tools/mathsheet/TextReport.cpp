@@ -23,7 +23,7 @@ std::string F(const char* format, ...) {
 void PrintReels(std::ostream& out, const MathSheet& sheet) {
     out << "Reels: long-run share of each symbol in a visible row (every row alike)\n\n";
     out << F("%-22s", "symbol");
-    for (int r = 1; r <= kReelCount; ++r) out << F("  reel %d ", r);
+    for (int r = 1; r <= kReelCount; ++r) out << F("   reel %d", r);
     out << "\n";
     for (int s = 1; s <= kSymbolCount; ++s) {
         out << F("%-22s", SymbolName(static_cast<SymbolId>(s)));
