@@ -36,4 +36,14 @@ void SetFittedPixelSize(QLabel& label, int pixelSize) {
     label.adjustSize();
 }
 
+void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Uncovered>& values,
+                   int stepMs, int lingerMs) {
+    for (const Uncovered& value : values) {
+        pause(window, stepMs);
+        SetFittedText(*value.label, value.text);
+        value.label->show();
+    }
+    pause(window, lingerMs);
+}
+
 }  // namespace zebrovanta

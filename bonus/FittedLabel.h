@@ -6,6 +6,10 @@
 #include <QColor>
 #include <QString>
 
+#include <vector>
+
+#include "app/Pause.h"
+
 class QLabel;
 class QWidget;
 
@@ -18,6 +22,16 @@ QLabel* MakeFittedLabel(QWidget* parent, int left, int top, int pixelSize,
 
 void SetFittedText(QLabel& label, const QString& text);
 void SetFittedPixelSize(QLabel& label, int pixelSize);
+
+// The uncovering that ends both picks: each label in turn gets its text and shows after a pause
+// of stepMs, then a last pause of lingerMs. Each pause repaints the window before it sleeps, so
+// every value is on screen through the whole wait that follows it.
+struct Uncovered {
+    QLabel* label;
+    QString text;
+};
+void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Uncovered>& values,
+                   int stepMs, int lingerMs);
 
 // The two sizes of a value: 10 and 20 points at 96 dpi.
 inline constexpr int kValuePixels = 13;

@@ -80,15 +80,11 @@ void TForm3::BottleClick(int bottle) {
 }
 
 void TForm3::RevealBottles() {
-    // Each pause repaints the window before it sleeps, so every multiplier is on screen for the
-    // whole wait that follows it.
-    for (int bottle = 1; bottle <= kBottleCount; ++bottle) {
-        Pause(*this, kUncoverMs);
-        QLabel& label = MultiplierLabel(bottle);
-        SetFittedText(label, MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)]));
-        label.show();
-    }
-    Pause(*this, kLingerMs);
+    std::vector<Uncovered> multipliers;
+    for (int bottle = 1; bottle <= kBottleCount; ++bottle)
+        multipliers.push_back({&MultiplierLabel(bottle),
+                               MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)])});
+    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs);
     accept();
 }
 

@@ -121,15 +121,11 @@ void TForm4::GlassClick(int glass) {
 }
 
 void TForm4::RevealGlasses() {
-    // Each pause repaints the window before it sleeps, so every sum is on screen for the whole
-    // wait that follows it. The opened glasses keep their larger sums.
-    for (int glass = 1; glass <= kGlassCount; ++glass) {
-        Pause(*this, kUncoverMs);
-        QLabel& label = SumLabel(glass);
-        SetFittedText(label, QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)]));
-        label.show();
-    }
-    Pause(*this, kLingerMs);
+    // The opened glasses keep their larger sums.
+    std::vector<Uncovered> sums;
+    for (int glass = 1; glass <= kGlassCount; ++glass)
+        sums.push_back({&SumLabel(glass), QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)])});
+    UncoverInTurn(*this, Pause, sums, kUncoverMs, kLingerMs);
     accept();
 }
 
