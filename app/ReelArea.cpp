@@ -75,7 +75,8 @@ std::array<QPoint, 7> WinLinePoints(int line) {
     std::array<QPoint, 7> points;
     points[0] = QPoint(10, CentreY(rows[0]));
     for (int k = 0; k < kReelCount; ++k)
-        points[static_cast<std::size_t>(k + 1)] = QPoint(CentreX(k), CentreY(rows[static_cast<std::size_t>(k)]));
+        points[static_cast<std::size_t>(k + 1)] =
+            QPoint(CentreX(k), CentreY(rows[static_cast<std::size_t>(k)]));
     points[6] = QPoint(615, CentreY(rows[4]));
     return points;
 }

@@ -24,11 +24,22 @@ namespace zebrovanta {
 
 namespace {
 
-constexpr const char* kSymbolArt[kSymbolCount + 1] = {
-    "",           "symbols/kartofi", "symbols/nadenitsa", "symbols/salata", "symbols/kebapche",
-    "symbols/kafe", "symbols/bira",  "symbols/vino",      "symbols/koniak", "symbols/rakia",
-    "symbols/vodka", "symbols/bonus", "symbols/skater",   "symbols/x2",     "symbols/x5",
-    "symbols/x10"};
+constexpr const char* kSymbolArt[kSymbolCount + 1] = {"",
+                                                      "symbols/kartofi",
+                                                      "symbols/nadenitsa",
+                                                      "symbols/salata",
+                                                      "symbols/kebapche",
+                                                      "symbols/kafe",
+                                                      "symbols/bira",
+                                                      "symbols/vino",
+                                                      "symbols/koniak",
+                                                      "symbols/rakia",
+                                                      "symbols/vodka",
+                                                      "symbols/bonus",
+                                                      "symbols/skater",
+                                                      "symbols/x2",
+                                                      "symbols/x5",
+                                                      "symbols/x10"};
 
 // A meter value: centred bold black text over the upper band of its caption box.
 QLabel* MeterLabel(QWidget* parent, int left, int top, int width) {
@@ -49,7 +60,8 @@ TForm1::TForm1() {
     auto symbols = std::async(std::launch::async, [scale] {
         std::array<QImage, kSymbolCount + 1> images;
         for (int s = 1; s <= kSymbolCount; ++s)
-            images[static_cast<std::size_t>(s)] = ArtworkImage(kSymbolArt[s], scale, QImage::Format_RGB32);
+            images[static_cast<std::size_t>(s)] =
+                ArtworkImage(kSymbolArt[s], scale, QImage::Format_RGB32);
         return images;
     });
     setWindowTitle("Zebrovanta");
@@ -148,8 +160,7 @@ TForm1::TForm1() {
 
 TForm1::~TForm1() = default;
 
-void TForm1::SetWindows(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* form5,
-                        TForm6* form6) {
+void TForm1::SetWindows(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* form5, TForm6* form6) {
     Form2 = form2;
     Form3 = form3;
     Form4 = form4;

@@ -9,7 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zebrovanta");
     zebrovanta::RegisterGameFont();
-    QApplication::setWindowIcon(QIcon(zebrovanta::Artwork("main/cherries", app.devicePixelRatio())));
+    QApplication::setWindowIcon(
+        QIcon(zebrovanta::Artwork("main/cherries", app.devicePixelRatio())));
     zebrovanta::Program program;
     program.Form1.show();
     return QApplication::exec();

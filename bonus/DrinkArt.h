@@ -9,11 +9,16 @@ namespace zebrovanta {
 
 inline QString DrinkArtName(BottleDrink drink) {
     switch (drink) {
-        case BottleDrink::Vodka: return "vodka";
-        case BottleDrink::Koniak: return "koniak";
-        case BottleDrink::Rakia: return "rakia";
-        case BottleDrink::Vino: return "vino";
-        case BottleDrink::Bira: return "bira";
+        case BottleDrink::Vodka:
+            return "vodka";
+        case BottleDrink::Koniak:
+            return "koniak";
+        case BottleDrink::Rakia:
+            return "rakia";
+        case BottleDrink::Vino:
+            return "vino";
+        case BottleDrink::Bira:
+            return "bira";
     }
     return {};
 }

@@ -82,8 +82,9 @@ void TForm3::BottleClick(int bottle) {
 void TForm3::RevealBottles() {
     std::vector<Uncovered> multipliers;
     for (int bottle = 1; bottle <= kBottleCount; ++bottle)
-        multipliers.push_back({&MultiplierLabel(bottle),
-                               MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)])});
+        multipliers.push_back(
+            {&MultiplierLabel(bottle),
+             MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)])});
     UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs);
     accept();
 }

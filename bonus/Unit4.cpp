@@ -18,19 +18,39 @@ struct Place {
     int left, top;
 };
 // Glasses 1..15, the top row of three first, then the middle five, then the bottom seven.
-constexpr std::array<Place, kGlassCount> kGlassPlaces{{{230, 18},  {332, 18},  {432, 20},
-                                                       {128, 152}, {230, 152}, {326, 152},
-                                                       {428, 152}, {528, 152}, {28, 284},
-                                                       {130, 284}, {230, 284}, {328, 284},
-                                                       {424, 284}, {526, 284}, {626, 284}}};
-constexpr std::array<Place, kGlassCount> kLabelPlaces{{{258, 64},  {360, 64},  {460, 66},
-                                                       {156, 200}, {258, 200}, {354, 200},
-                                                       {458, 198}, {558, 200}, {58, 332},
-                                                       {160, 330}, {258, 330}, {358, 330},
-                                                       {452, 330}, {554, 328}, {656, 330}}};
+constexpr std::array<Place, kGlassCount> kGlassPlaces{{{230, 18},
+                                                       {332, 18},
+                                                       {432, 20},
+                                                       {128, 152},
+                                                       {230, 152},
+                                                       {326, 152},
+                                                       {428, 152},
+                                                       {528, 152},
+                                                       {28, 284},
+                                                       {130, 284},
+                                                       {230, 284},
+                                                       {328, 284},
+                                                       {424, 284},
+                                                       {526, 284},
+                                                       {626, 284}}};
+constexpr std::array<Place, kGlassCount> kLabelPlaces{{{258, 64},
+                                                       {360, 64},
+                                                       {460, 66},
+                                                       {156, 200},
+                                                       {258, 200},
+                                                       {354, 200},
+                                                       {458, 198},
+                                                       {558, 200},
+                                                       {58, 332},
+                                                       {160, 330},
+                                                       {258, 330},
+                                                       {358, 330},
+                                                       {452, 330},
+                                                       {554, 328},
+                                                       {656, 330}}};
 
-constexpr int kUncoverMs = 300;  // between two sums uncovering
-constexpr int kLingerMs = 6000;  // after the last, before the window closes
+constexpr int kUncoverMs = 300;        // between two sums uncovering
+constexpr int kLingerMs = 6000;        // after the last, before the window closes
 constexpr int kMultiplierPixels = 32;  // 24 points
 
 void PourInto(Picture& glass, const QPixmap& drink) {
@@ -62,11 +82,9 @@ TForm4::TForm4(MachineState& state, RandomSource& random, BlockingPause& pause,
     Label16->show();
 
     std::tie(Chasha1, Chasha2, Chasha3, Chasha4, Chasha5, Chasha6, Chasha7, Chasha8, Chasha9,
-             Chasha10, Chasha11, Chasha12, Chasha13, Chasha14, Chasha15) =
-        std::tuple_cat(glasses_);
+             Chasha10, Chasha11, Chasha12, Chasha13, Chasha14, Chasha15) = std::tuple_cat(glasses_);
     std::tie(Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
-             Label11, Label12, Label13, Label14, Label15) =
-        std::tuple_cat(labels_);
+             Label11, Label12, Label13, Label14, Label15) = std::tuple_cat(labels_);
 
     void (TForm4::*const handlers[kGlassCount])() = {
         &TForm4::Chasha1Click,  &TForm4::Chasha2Click,  &TForm4::Chasha3Click,
@@ -80,11 +98,16 @@ TForm4::TForm4(MachineState& state, RandomSource& random, BlockingPause& pause,
 
 const QPixmap& TForm4::DrinkOf(int bottle) const {
     switch (kBottleDrinks[static_cast<std::size_t>(bottle - 1)]) {
-        case BottleDrink::Vodka: return ChashaVodka.Get();
-        case BottleDrink::Koniak: return ChashaKoniak.Get();
-        case BottleDrink::Rakia: return ChashaRakia.Get();
-        case BottleDrink::Vino: return ChashaVino.Get();
-        case BottleDrink::Bira: break;
+        case BottleDrink::Vodka:
+            return ChashaVodka.Get();
+        case BottleDrink::Koniak:
+            return ChashaKoniak.Get();
+        case BottleDrink::Rakia:
+            return ChashaRakia.Get();
+        case BottleDrink::Vino:
+            return ChashaVino.Get();
+        case BottleDrink::Bira:
+            break;
     }
     return ChashaBira.Get();
 }
@@ -124,7 +147,8 @@ void TForm4::RevealGlasses() {
     // The opened glasses keep their larger sums.
     std::vector<Uncovered> sums;
     for (int glass = 1; glass <= kGlassCount; ++glass)
-        sums.push_back({&SumLabel(glass), QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)])});
+        sums.push_back(
+            {&SumLabel(glass), QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)])});
     UncoverInTurn(*this, Pause, sums, kUncoverMs, kLingerMs);
     accept();
 }

@@ -16,7 +16,8 @@ inline constexpr int kBottleCount = 5;
 // Bottles 1..5 hold these drinks, in this order on the window and in the glass pick.
 enum class BottleDrink { Vodka, Koniak, Rakia, Vino, Bira };
 inline constexpr std::array<BottleDrink, kBottleCount> kBottleDrinks{
-    BottleDrink::Vodka, BottleDrink::Koniak, BottleDrink::Rakia, BottleDrink::Vino, BottleDrink::Bira};
+    BottleDrink::Vodka, BottleDrink::Koniak, BottleDrink::Rakia, BottleDrink::Vino,
+    BottleDrink::Bira};
 
 // The multipliers behind bottles 1..5: entry k - 1 for bottle k.
 using BottleMultipliers = std::array<std::uint8_t, kBottleCount>;

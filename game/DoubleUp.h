@@ -18,29 +18,30 @@ enum class Drink : std::uint8_t { Bira = 0, Vodka = 1 };
 
 inline constexpr int kLadderSteps = 7;
 // Rung k (1..7) pays kLadderMultipliers[k - 1] times the win; the top pays 300, not 128.
-inline constexpr std::array<std::int64_t, kLadderSteps> kLadderMultipliers{2, 4, 8, 16, 32, 64, 300};
+inline constexpr std::array<std::int64_t, kLadderSteps> kLadderMultipliers{2,  4,  8,  16,
+                                                                           32, 64, 300};
 inline constexpr int kWanderFromStep = 6;  // after this rung the window wanders
 
 inline constexpr int kHistorySlots = 10;
 // The column of drinks drawn, newest first; an empty slot is nullopt.
 using DrinkHistory = std::array<std::optional<Drink>, kHistorySlots>;
 
-inline constexpr int kBlinkStartMs = 400;    // the bars' blink interval at the foot of the ladder
-inline constexpr int kBlinkSpeedUpMs = 30;   // ... and how much faster each rung won makes it
+inline constexpr int kBlinkStartMs = 400;   // the bars' blink interval at the foot of the ladder
+inline constexpr int kBlinkSpeedUpMs = 30;  // ... and how much faster each rung won makes it
 inline constexpr int kWanderIntervalMs = 100;
-inline constexpr int kWanderReach = 15;      // the most the window moves per axis and tick
-inline constexpr int kGuessPauseMs = 1000;   // suspense after every guess
+inline constexpr int kWanderReach = 15;        // the most the window moves per axis and tick
+inline constexpr int kGuessPauseMs = 1000;     // suspense after every guess
 inline constexpr int kGameOverPauseMs = 4000;  // a loss or the top stays on screen this long
 
 // The double-up's own variables. They live for the whole run: a game starts with StartDoubleUp,
 // which resets only what belongs to one game, so the guess, the blink count and the column carry
 // over from one game to the next.
 struct DoubleUp {
-    std::int64_t DoubleResult = 0;   // the amount at stake; what goes back to the balance
-    std::uint8_t DoubleStep = 0;     // results so far in this game; the one being decided is this
-    Drink DoubleGuess = Drink::Bira; // the last guess of the run (beer before the first)
-    bool DoubleActive = false;       // guesses and the joker count only while set
-    std::uint8_t BlinkCount = 0;     // ticks of the blinking bars, wrapping
+    std::int64_t DoubleResult = 0;    // the amount at stake; what goes back to the balance
+    std::uint8_t DoubleStep = 0;      // results so far in this game; the one being decided is this
+    Drink DoubleGuess = Drink::Bira;  // the last guess of the run (beer before the first)
+    bool DoubleActive = false;        // guesses and the joker count only while set
+    std::uint8_t BlinkCount = 0;      // ticks of the blinking bars, wrapping
     DrinkHistory History{};
 };
 
@@ -69,9 +70,9 @@ Drink DrawOutcome(DoubleUp& game, RandomSource& random);
 
 // What a result did to the game.
 struct StepResult {
-    int Step = 0;          // the rung decided, 1..7
+    int Step = 0;  // the rung decided, 1..7
     bool Won = false;
-    bool GameOver = false; // a loss or the top: the window shows it, pauses and closes
+    bool GameOver = false;  // a loss or the top: the window shows it, pauses and closes
 };
 
 // A right guess or the joker climbs one rung: the rung's amount becomes the amount at stake.

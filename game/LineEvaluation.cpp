@@ -21,7 +21,8 @@ constexpr StandInTable MakeStandInTable() {
                 if (x == s)
                     cell = 1;
                 else if (x == kReelMultiplier[static_cast<std::size_t>(k)])
-                    cell = static_cast<std::uint8_t>(kReelMultiplierValue[static_cast<std::size_t>(k)]);
+                    cell = static_cast<std::uint8_t>(
+                        kReelMultiplierValue[static_cast<std::size_t>(k)]);
             }
     return table;
 }

@@ -13,16 +13,16 @@ namespace zebrovanta {
 // PayTable[s][n]: the pay of a run of n (2..5) of symbol s (1..10); 0 where there is no pay.
 inline constexpr std::array<std::array<std::int64_t, 6>, 11> PayTable{{
     {0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 5, 10, 50},     // Kartofi
-    {0, 0, 0, 5, 15, 75},     // Nadenitsa
-    {0, 0, 0, 8, 20, 100},    // Salata
-    {0, 0, 0, 10, 25, 125},   // Kebapche
-    {0, 0, 0, 15, 50, 150},   // Kafe
-    {0, 0, 2, 15, 40, 200},   // Bira
-    {0, 0, 2, 20, 60, 300},   // Vino
-    {0, 0, 3, 20, 80, 400},   // Koniak
-    {0, 0, 4, 30, 100, 500},  // Rakia
-    {0, 0, 5, 40, 200, 1000}, // Vodka
+    {0, 0, 0, 5, 10, 50},      // Kartofi
+    {0, 0, 0, 5, 15, 75},      // Nadenitsa
+    {0, 0, 0, 8, 20, 100},     // Salata
+    {0, 0, 0, 10, 25, 125},    // Kebapche
+    {0, 0, 0, 15, 50, 150},    // Kafe
+    {0, 0, 2, 15, 40, 200},    // Bira
+    {0, 0, 2, 20, 60, 300},    // Vino
+    {0, 0, 3, 20, 80, 400},    // Koniak
+    {0, 0, 4, 30, 100, 500},   // Rakia
+    {0, 0, 5, 40, 200, 1000},  // Vodka
 }};
 
 // The multiplier symbol that stands in on each reel (reel 1 has none) and its value.

@@ -20,9 +20,7 @@ static_assert(kDrawTable[0] == Kartofi && kDrawTable[25] == Bira && kDrawTable[3
 
 }  // namespace
 
-SymbolId RandomSymbol(RandomSource& random) {
-    return kDrawTable[random.RandomBelow(kWeightTotal)];
-}
+SymbolId RandomSymbol(RandomSource& random) { return kDrawTable[random.RandomBelow(kWeightTotal)]; }
 
 namespace {
 
@@ -86,7 +84,8 @@ void ShiftReels(MachineState& state, RandomSource& random) {
 
 void DealOpeningScreen(MachineState& state, RandomSource& random) {
     for (ReelCells& cells : state.ReelWindow)
-        for (SymbolId& cell : cells) cell = static_cast<SymbolId>(random.RandomBelow(kSymbolCount) + 1);
+        for (SymbolId& cell : cells)
+            cell = static_cast<SymbolId>(random.RandomBelow(kSymbolCount) + 1);
     state.ReelSpinning.fill(true);
     for (int i = 0; i < kCellCount; ++i) ShiftReels(state, random);
 }

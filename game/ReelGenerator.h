@@ -11,8 +11,8 @@
 namespace zebrovanta {
 
 // Weight of each symbol in a draw of 40 (index 0 unused): foods 5, drinks 2, the rest 1.
-inline constexpr std::array<int, kSymbolCount + 1> kSymbolWeight{0, 5, 5, 5, 5, 5, 2, 2, 2,
-                                                                2, 2, 1, 1, 1, 1, 1};
+inline constexpr std::array<int, kSymbolCount + 1> kSymbolWeight{0, 5, 5, 5, 5, 5, 2, 2,
+                                                                 2, 2, 2, 1, 1, 1, 1, 1};
 inline constexpr int kWeightTotal = 40;
 
 // Symbols never accepted on each reel: the multipliers live only on their own reels

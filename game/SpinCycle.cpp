@@ -106,8 +106,6 @@ void CreditBonusWin(MachineState& state) {
     state.Balance += state.GlassPrize;
 }
 
-void AwardFreeSpins(MachineState& state) {
-    state.FreeSpins += FreeSpinAward(CountSkater(state));
-}
+void AwardFreeSpins(MachineState& state) { state.FreeSpins += FreeSpinAward(CountSkater(state)); }
 
 }  // namespace zebrovanta

@@ -28,10 +28,10 @@ enum Symbol : SymbolId {
 
 inline constexpr int kSymbolCount = 15;
 inline constexpr int kReelCount = 5;
-inline constexpr int kRowCount = 3;       // visible rows per reel
-inline constexpr int kCellCount = 4;      // cell 0 waits hidden above the visible rows
-inline constexpr int kLineCount = 50;     // paylines, all of them evaluated on every spin
-inline constexpr int kCellSize = 125;     // pixels of one symbol picture, square
+inline constexpr int kRowCount = 3;    // visible rows per reel
+inline constexpr int kCellCount = 4;   // cell 0 waits hidden above the visible rows
+inline constexpr int kLineCount = 50;  // paylines, all of them evaluated on every spin
+inline constexpr int kCellSize = 125;  // pixels of one symbol picture, square
 
 constexpr bool IsPayingSymbol(int s) { return s >= Kartofi && s <= Vodka; }
 

@@ -15,10 +15,9 @@
 namespace zebrovanta::testing {
 
 inline SymbolId SymbolNamed(const std::string& name) {
-    static const char* const kNames[] = {"",     "Kartofi", "Nadenitsa", "Salata", "Kebapche",
-                                         "Kafe", "Bira",    "Vino",      "Koniak", "Rakia",
-                                         "Vodka", "Bonus",  "Skater",    "X2",     "X5",
-                                         "X10"};
+    static const char* const kNames[] = {
+        "",       "Kartofi", "Nadenitsa", "Salata", "Kebapche", "Kafe", "Bira", "Vino",
+        "Koniak", "Rakia",   "Vodka",     "Bonus",  "Skater",   "X2",   "X5",   "X10"};
     for (int s = 1; s <= kSymbolCount; ++s)
         if (name == kNames[s]) return static_cast<SymbolId>(s);
     qFatal("unknown symbol name %s", name.c_str());
@@ -69,7 +68,8 @@ private:
 
 // The draw value of RandomBelow(40) that RandomSymbol maps to the symbol (its first value).
 inline std::uint32_t DrawOf(SymbolId s) {
-    static const std::uint32_t kFirst[] = {0, 0, 5, 10, 15, 20, 25, 27, 29, 31, 33, 35, 36, 37, 38, 39};
+    static const std::uint32_t kFirst[] = {0,  0,  5,  10, 15, 20, 25, 27,
+                                           29, 31, 33, 35, 36, 37, 38, 39};
     return kFirst[s];
 }
 

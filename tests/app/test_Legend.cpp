@@ -41,9 +41,11 @@ private slots:
                 for (int row = 1; row <= kRowCount; ++row) {
                     const QPoint centre = legend::GridSquare(n, reel, row).center() * scale;
                     const QColor colour = legend.pixelColor(centre);
-                    const bool used = PaylineTable[std::size_t(n - 1)][std::size_t(reel - 1)] == row;
-                    QVERIFY2(used ? IsRed(colour) : IsWhite(colour),
-                             qPrintable(QString("line %1 reel %2 row %3").arg(n).arg(reel).arg(row)));
+                    const bool used =
+                        PaylineTable[std::size_t(n - 1)][std::size_t(reel - 1)] == row;
+                    QVERIFY2(
+                        used ? IsRed(colour) : IsWhite(colour),
+                        qPrintable(QString("line %1 reel %2 row %3").arg(n).arg(reel).arg(row)));
                 }
     }
 

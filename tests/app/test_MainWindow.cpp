@@ -130,9 +130,9 @@ private slots:
 
     void aWinOf12AtLineBet3Credits36AndLightsDouble() {
         TForm1& f = program->Form1;
-        f.State = Screen("Kafe      Salata Kartofi Bonus  Vino",
-                         "Rakia     Rakia  Koniak  Skater Bira",
-                         "Nadenitsa Bonus  Skater  Kafe   Vino");
+        f.State =
+            Screen("Kafe      Salata Kartofi Bonus  Vino", "Rakia     Rakia  Koniak  Skater Bira",
+                   "Nadenitsa Bonus  Skater  Kafe   Vino");
         f.State.LineBet = 3;
         f.State.Balance = 1000;
         f.FinishSpin();
@@ -149,8 +149,7 @@ private slots:
 
     void aLineAboveTheLineCountIsPaidAndDrawn() {
         TForm1& f = program->Form1;
-        f.State = Screen("Vodka  Kafe   Bira   Vodka  Salata",
-                         "Kafe   Bira   Salata Kafe   Bira",
+        f.State = Screen("Vodka  Kafe   Bira   Vodka  Salata", "Kafe   Bira   Salata Kafe   Bira",
                          "Salata Vodka  Vodka  Bira   Vodka");
         f.State.LineCount = 1;
         f.State.TotalBet = 1;
@@ -161,7 +160,8 @@ private slots:
         f.Timer2Timer();
         const QImage& canvas = f.PaintBox1->Canvas();
         const int s = f.PaintBox1->Scale();
-        for (const QPoint& p : WinLinePoints(50)) QCOMPARE(canvas.pixelColor(p * s), QColor(Qt::red));
+        for (const QPoint& p : WinLinePoints(50))
+            QCOMPARE(canvas.pixelColor(p * s), QColor(Qt::red));
     }
 
     // Three Skaters: ten free spins, each launched a second after the last, without stake; the
@@ -176,7 +176,8 @@ private slots:
         QVERIFY(f.Timer3->isActive() && !f.State.StartEnabled && !f.State.DoubleEnabled);
         // Foods only from here on: no bonus chain and no further Skaters.
         std::uint32_t next = 0;
-        f.Random.SetScript([&next](std::uint32_t) { return DrawOf(SymbolId(Kartofi + next++ % 5)); });
+        f.Random.SetScript(
+            [&next](std::uint32_t) { return DrawOf(SymbolId(Kartofi + next++ % 5)); });
         std::int64_t balance = f.State.Balance;
         for (int spin = 10; spin >= 1; --spin) {
             f.Timer3Timer();
@@ -202,9 +203,9 @@ private slots:
         QTest::mouseClick(f.ImageStart, Qt::LeftButton);
         for (int i = 0; i < 40; ++i) f.Timer1Timer();
         const MachineState before = f.State;
-        for (Picture* control : {f.ImageStart, f.ImageDouble, f.ImageTablica, f.ImageLinesMinus,
-                                 f.ImageLinesPlus, f.ImageKanalMinus, f.ImageKanalPlus, f.Image27,
-                                 f.ImagePechalba})
+        for (Picture* control :
+             {f.ImageStart, f.ImageDouble, f.ImageTablica, f.ImageLinesMinus, f.ImageLinesPlus,
+              f.ImageKanalMinus, f.ImageKanalPlus, f.Image27, f.ImagePechalba})
             QTest::mouseClick(control, Qt::LeftButton);
         QCOMPARE(f.State.Balance, before.Balance);
         QCOMPARE(f.State.LineCount, before.LineCount);

@@ -14,7 +14,8 @@ const QColor kCellColour[4] = {QColor(250, 0, 0), QColor(0, 250, 0), QColor(0, 0
 
 MachineState FourCellScreen(ReelArea& area) {
     for (int s = 1; s <= 4; ++s) {
-        area.Image[std::size_t(s)] = QImage(125 * area.Scale(), 125 * area.Scale(), QImage::Format_RGB32);
+        area.Image[std::size_t(s)] =
+            QImage(125 * area.Scale(), 125 * area.Scale(), QImage::Format_RGB32);
         area.Image[std::size_t(s)].fill(kCellColour[s - 1]);
     }
     MachineState state;

@@ -19,8 +19,8 @@ QString LabelsAsSeen(int count, LabelOf labelOf, int pickedPixels) {
     for (int k = 1; k <= count; ++k) {
         const QLabel& label = labelOf(k);
         QString text = !label.isVisibleTo(label.parentWidget()) ? QString(".")
-                       : label.text().isEmpty()                  ? QString("!")
-                                                                 : label.text();
+                       : label.text().isEmpty()                 ? QString("!")
+                                                                : label.text();
         if (label.font().pixelSize() == pickedPixels) text += '*';
         seen << text;
     }

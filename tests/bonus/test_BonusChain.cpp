@@ -82,7 +82,7 @@ private slots:
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("bottom");
-        QTest::addColumn<int>("bottle");         // behind the bottles: 2, 4, 1, 5, 3
+        QTest::addColumn<int>("bottle");          // behind the bottles: 2, 4, 1, 5, 3
         QTest::addColumn<QList<int>>("glasses");  // the sums lie in glass order, lowest first
         QTest::addColumn<uint>("glassPrize");
         QTest::addColumn<uint>("freeSpins");
@@ -91,16 +91,14 @@ private slots:
             << "Vodka    Vodka Skater Kartofi   Bira"
             << "Kebapche Bonus Bonus  Nadenitsa Skater" << 2 << QList<int>{13, 14, 1, 15} << 450u
             << 10u;
-        QTest::newRow("four Bonus")
-            << "Bonus    Kafe  Salata  Bonus     Kartofi"
-            << "Vodka    Vodka Kartofi Kartofi   Bira"
-            << "Kebapche Bonus Bonus   Nadenitsa Salata" << 4 << QList<int>{10, 11, 4, 12} << 200u
-            << 0u;
-        QTest::newRow("five Bonus and four Skater")
-            << "Bonus  Skater Bonus   Kafe      Skater"
-            << "Vodka  Vodka  Skater  Bonus     Bira"
-            << "Skater Bonus  Kartofi Nadenitsa Bonus" << 3 << QList<int>{13, 14, 15} << 750u
-            << 15u;
+        QTest::newRow("four Bonus") << "Bonus    Kafe  Salata  Bonus     Kartofi"
+                                    << "Vodka    Vodka Kartofi Kartofi   Bira"
+                                    << "Kebapche Bonus Bonus   Nadenitsa Salata" << 4
+                                    << QList<int>{10, 11, 4, 12} << 200u << 0u;
+        QTest::newRow("five Bonus and four Skater") << "Bonus  Skater Bonus   Kafe      Skater"
+                                                    << "Vodka  Vodka  Skater  Bonus     Bira"
+                                                    << "Skater Bonus  Kartofi Nadenitsa Bonus" << 3
+                                                    << QList<int>{13, 14, 15} << 750u << 15u;
     }
     void theChainPaysBetweenTheLineWinAndTheFreeSpins() {
         QFETCH(QString, top);
@@ -126,7 +124,7 @@ private slots:
         f.State.ReelWindow.fill(kDrinksOnly);
         ScriptedDraws script(f.Random);
         for (std::uint32_t draw : DrawsLandingOn(wanted)) script.Add(draw);
-        script.Add({1, 3, 0, 4, 2});                                   // the bottles
+        script.Add({1, 3, 0, 4, 2});                                     // the bottles
         script.Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});  // the glasses
         PauseRecorder pauses(f.Pause);
 
@@ -184,7 +182,10 @@ private slots:
         // The announcement, and the balance grown by exactly the announced amount.
         QCOMPARE(seen[2].win, QString::number(bonusWin));
         QCOMPARE(seen[2].sum, QString("%1 x %2 x %3 = %4")
-                                  .arg(glassPrize).arg(multiplier).arg(lineBet).arg(bonusWin));
+                                  .arg(glassPrize)
+                                  .arg(multiplier)
+                                  .arg(lineBet)
+                                  .arg(bonusWin));
         QCOMPARE(f.State.Balance - seen[2].balance, seen[2].win.toLongLong());
         QCOMPARE(f.State.Balance, afterStake + lineWin + bonusWin);
         QCOMPARE(f.Credit->text(), QString::number(afterStake + lineWin + bonusWin));

@@ -22,9 +22,12 @@ private slots:
         QTest::addColumn<uint>("lineBet");
         QTest::addColumn<QString>("win");
         QTest::addColumn<QString>("sum");
-        QTest::newRow("150 x 4 x 2") << 150u << 4 << 2u << "1200" << "150 x 4 x 2 = 1200";
-        QTest::newRow("the smallest") << 15u << 1 << 1u << "15" << "15 x 1 x 1 = 15";
-        QTest::newRow("the largest") << 750u << 5 << 10u << "37500" << "750 x 5 x 10 = 37500";
+        QTest::newRow("150 x 4 x 2") << 150u << 4 << 2u << "1200"
+                                     << "150 x 4 x 2 = 1200";
+        QTest::newRow("the smallest") << 15u << 1 << 1u << "15"
+                                      << "15 x 1 x 1 = 15";
+        QTest::newRow("the largest") << 750u << 5 << 10u << "37500"
+                                     << "750 x 5 x 10 = 37500";
     }
     // Shown modally as the spin cycle shows it; the labels are read while the window is up, and
     // OK ends the show without touching the values the spin cycle credits from.
@@ -83,8 +86,10 @@ private slots:
         TForm5 form(state, nullptr);
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         WhenModalOpens([&](QWidget& modal) {
-            if (escape) QTest::keyClick(&modal, Qt::Key_Escape);
-            else modal.close();
+            if (escape)
+                QTest::keyClick(&modal, Qt::Key_Escape);
+            else
+                modal.close();
         });
         QCOMPARE(form.exec(), int(QDialog::Accepted));
     }

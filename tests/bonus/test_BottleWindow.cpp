@@ -25,8 +25,9 @@ struct BottleWindow {
     PauseLog pauses{pause, [this] { return Labels(); }};
 
     QString Labels() const {
-        return LabelsAsSeen(kBottleCount, [this](int k) -> const QLabel& { return form.MultiplierLabel(k); },
-                            kPickedValuePixels);
+        return LabelsAsSeen(
+            kBottleCount, [this](int k) -> const QLabel& { return form.MultiplierLabel(k); },
+            kPickedValuePixels);
     }
     // Opens the window with the multipliers 2, 4, 1, 5, 3 behind bottles 1..5.
     void Open() {
@@ -61,8 +62,11 @@ private slots:
         BottleWindow w;
         QCOMPARE(w.form.windowTitle(), QString("Бонус"));
         QCOMPARE(w.form.size(), QSize(483, 250));
-        const QRect places[] = {{50, 62, 55, 125}, {136, 40, 55, 125}, {220, 62, 55, 125},
-                                {300, 40, 55, 125}, {374, 64, 55, 125}};
+        const QRect places[] = {{50, 62, 55, 125},
+                                {136, 40, 55, 125},
+                                {220, 62, 55, 125},
+                                {300, 40, 55, 125},
+                                {374, 64, 55, 125}};
         for (int k = 1; k <= kBottleCount; ++k) {
             QCOMPARE(w.form.Bottle(k).geometry(), places[k - 1]);
             QVERIFY(!w.form.Bottle(k).picture().isNull());
@@ -97,12 +101,12 @@ private slots:
         QTest::addColumn<int>("bottle");
         QTest::addColumn<int>("multiplier");
         QTest::addColumn<QStringList>("seenAtPauses");
-        QTest::newRow("first bottle") << 1 << 2
-            << QStringList{"X2* . . . .", "X2* . . . .", "X2* X4 . . .", "X2* X4 X1 . .",
-                           "X2* X4 X1 X5 .", "X2* X4 X1 X5 X3"};
-        QTest::newRow("wine bottle") << 4 << 5
-            << QStringList{". . . X5* .", "X2 . . X5* .", "X2 X4 . X5* .", "X2 X4 X1 X5* .",
-                           "X2 X4 X1 X5* .", "X2 X4 X1 X5* X3"};
+        QTest::newRow("first bottle")
+            << 1 << 2 << QStringList{"X2* . . . .",   "X2* . . . .",    "X2* X4 . . .",
+                                     "X2* X4 X1 . .", "X2* X4 X1 X5 .", "X2* X4 X1 X5 X3"};
+        QTest::newRow("wine bottle")
+            << 4 << 5 << QStringList{". . . X5* .",    "X2 . . X5* .",   "X2 X4 . X5* .",
+                                     "X2 X4 X1 X5* .", "X2 X4 X1 X5* .", "X2 X4 X1 X5* X3"};
     }
     void aPickUncoversTheBottlesOneASecond() {
         QFETCH(int, bottle);
@@ -176,7 +180,9 @@ private slots:
         label.show();
         QElapsedTimer clock;
         qint64 paintedAt = -1;
-        PaintWatch watch(label, [&] { if (paintedAt < 0) paintedAt = clock.elapsed(); });
+        PaintWatch watch(label, [&] {
+            if (paintedAt < 0) paintedAt = clock.elapsed();
+        });
         clock.start();
         w.pause(w.form, 300);
         const qint64 lasted = clock.elapsed();

@@ -23,7 +23,7 @@ namespace {
 GlassBonus DealtPyramid(MachineState& state) {
     state.GlassBase = 4;
     GlassBonus bonus;
-    constexpr std::array<std::uint32_t, kGlassCount> factors{5,  150, 10, 20, 50, 5,  10, 150,
+    constexpr std::array<std::uint32_t, kGlassCount> factors{5,  150, 10, 20, 50, 5,   10, 150,
                                                              20, 50,  50, 5,  20, 150, 10};
     for (std::size_t g = 0; g < factors.size(); ++g) bonus.Values[g] = 4 * factors[g];
     bonus.GlassPickOpen = true;
@@ -32,9 +32,12 @@ GlassBonus DealtPyramid(MachineState& state) {
 
 char Letter(GlassOutcome click) {
     switch (click) {
-        case GlassOutcome::Ignored: return 'I';
-        case GlassOutcome::Opened: return 'O';
-        case GlassOutcome::Decided: return 'D';
+        case GlassOutcome::Ignored:
+            return 'I';
+        case GlassOutcome::Opened:
+            return 'O';
+        case GlassOutcome::Decided:
+            return 'D';
     }
     return '?';
 }
@@ -56,9 +59,8 @@ private slots:
             << QList<uint>{750, 750, 750, 250, 250, 250, 100, 100, 100, 50, 50, 50, 25, 25, 25};
         // A glass already filled is drawn again; the last sum waits for the one empty glass.
         QTest::newRow("taken glasses drawn again, four Bonus")
-            << 4u
-            << QList<uint>{7, 7, 7, 0, 0, 14, 3, 9, 1, 12, 5, 11, 2, 13, 6,
-                           7, 0, 14, 3, 9, 1, 12, 5, 11, 2, 13, 6, 8, 10, 4}
+            << 4u << QList<uint>{7, 7, 7,  0, 0, 14, 3,  9, 1,  12, 5,  11, 2, 13, 6,
+                                 7, 0, 14, 3, 9, 1,  12, 5, 11, 2,  13, 6,  8, 10, 4}
             << QList<uint>{20, 40, 200, 40, 600, 80, 200, 20, 600, 40, 600, 80, 80, 200, 20};
     }
     void theDealFollowsTheDraws() {
@@ -121,8 +123,7 @@ private slots:
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QString>("outcomes");
         QTest::addColumn<uint>("prize");
-        QTest::newRow("the earliest end: the third pick")
-            << QList<int>{2, 8, 14} << "OOD" << 600u;
+        QTest::newRow("the earliest end: the third pick") << QList<int>{2, 8, 14} << "OOD" << 600u;
         QTest::newRow("the latest end: the eleventh different glass")
             << QList<int>{1, 6, 3, 7, 4, 9, 5, 10, 2, 8, 13} << "OOOOOOOOOOD" << 80u;
         QTest::newRow("another tier between does not break the count")
@@ -184,7 +185,8 @@ private slots:
                 if (sum != state.GlassPrize) QVERIFY(times <= 2);
         }
         for (int picks = 0; picks < 3; ++picks) QCOMPARE(endedAt[std::size_t(picks)], 0);
-        for (int picks = 12; picks <= kGlassCount; ++picks) QCOMPARE(endedAt[std::size_t(picks)], 0);
+        for (int picks = 12; picks <= kGlassCount; ++picks)
+            QCOMPARE(endedAt[std::size_t(picks)], 0);
         QVERIFY(endedAt[3] > 0 && endedAt[11] > 0);
     }
 

@@ -27,8 +27,9 @@ struct GlassWindow {
     PauseLog pauses{pause, [this] { return Labels(); }};
 
     QString Labels() const {
-        return LabelsAsSeen(kGlassCount, [this](int k) -> const QLabel& { return form.SumLabel(k); },
-                            kPickedValuePixels);
+        return LabelsAsSeen(
+            kGlassCount, [this](int k) -> const QLabel& { return form.SumLabel(k); },
+            kPickedValuePixels);
     }
     // Opens the window after a pick of the bottle with the multiplier, on three Bonus symbols:
     // the sums 15, 30, 60, 150 and 450 lie under glasses 1-3, 4-6, 7-9, 10-12 and 13-15.
@@ -86,7 +87,8 @@ private slots:
         w.Open(bottle, 4);
         QVERIFY(w.GlassesHold(w.form.DrinkOf(bottle)));
         QCOMPARE(w.form.Chasha14->geometry(), QRect(QPoint(526, 284), glassSize));
-        QCOMPARE(w.form.Image2->picture().cacheKey(), w.bottles.Bottle(bottle).picture().cacheKey());
+        QCOMPARE(w.form.Image2->picture().cacheKey(),
+                 w.bottles.Bottle(bottle).picture().cacheKey());
         QCOMPARE(w.form.Label16->text(), QString("X4"));
         QCOMPARE(w.Labels(), QString(". . . . . . . . . . . . . . ."));
         QCOMPARE(w.state.GlassPrize, 0u);
@@ -138,10 +140,10 @@ private slots:
         w.form.GlassClick(15);
         QCOMPARE(w.state.GlassPrize, 450u);
         QCOMPARE(w.pauses.entries.size(), std::size_t{16});
-        const QString opened[] = {"15*", ".", ".", ".", ".", ".", "60*", ".", ".", ".", ".", ".",
-                                  "450*", "450*", "450*"};
-        const QString sums[] = {"15*", "15", "15", "30", "30", "30", "60*", "60", "60", "150",
-                                "150", "150", "450*", "450*", "450*"};
+        const QString opened[] = {"15*", ".", ".", ".", ".",    ".",    "60*", ".",
+                                  ".",   ".", ".", ".", "450*", "450*", "450*"};
+        const QString sums[] = {"15*", "15",  "15",  "30",  "30",   "30",   "60*", "60",
+                                "60",  "150", "150", "150", "450*", "450*", "450*"};
         for (std::size_t pause = 0; pause < 16; ++pause) {
             const auto& entry = w.pauses.entries[pause];
             QCOMPARE(entry.window, &w.form);

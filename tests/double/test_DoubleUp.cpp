@@ -58,7 +58,8 @@ private slots:
         QTest::addColumn<std::vector<std::int64_t>>("rungs");
         QTest::newRow("10") << std::int64_t{10}
                             << std::vector<std::int64_t>{20, 40, 80, 160, 320, 640, 3000};
-        QTest::newRow("1") << std::int64_t{1} << std::vector<std::int64_t>{2, 4, 8, 16, 32, 64, 300};
+        QTest::newRow("1") << std::int64_t{1}
+                           << std::vector<std::int64_t>{2, 4, 8, 16, 32, 64, 300};
         QTest::newRow("36") << std::int64_t{36}
                             << std::vector<std::int64_t>{72, 144, 288, 576, 1152, 2304, 10800};
     }
@@ -138,14 +139,14 @@ private slots:
         QTest::addColumn<std::int64_t>("win");
         QTest::addColumn<int>("rungsWon");
         QTest::addColumn<std::int64_t>("result");
-        QTest::newRow("top of 10,000,000") << std::int64_t{10'000'000} << 7
-                                           << std::int64_t{3'000'000'000};
-        QTest::newRow("top of 7,158,279") << std::int64_t{7'158'279} << 7
-                                          << std::int64_t{2'147'483'700};
-        QTest::newRow("first of 2^30") << std::int64_t{1'073'741'824} << 1
-                                       << std::int64_t{2'147'483'648};
-        QTest::newRow("sixth of 10^12") << std::int64_t{1'000'000'000'000} << 6
-                                        << std::int64_t{64'000'000'000'000};
+        QTest::newRow("top of 10,000,000")
+            << std::int64_t{10'000'000} << 7 << std::int64_t{3'000'000'000};
+        QTest::newRow("top of 7,158,279")
+            << std::int64_t{7'158'279} << 7 << std::int64_t{2'147'483'700};
+        QTest::newRow("first of 2^30")
+            << std::int64_t{1'073'741'824} << 1 << std::int64_t{2'147'483'648};
+        QTest::newRow("sixth of 10^12")
+            << std::int64_t{1'000'000'000'000} << 6 << std::int64_t{64'000'000'000'000};
     }
     void largeRungsArePaidInFull() {
         QFETCH(std::int64_t, win);
@@ -160,7 +161,8 @@ private slots:
     void theJokerAtTheLastStepTakesTheTop() {
         Table table(10);
         for (int i = 0; i < 6; ++i) table.Guess(true);
-        const StepResult result = PlayJoker(table.game, table.state);  // the script has no draw left
+        const StepResult result =
+            PlayJoker(table.game, table.state);  // the script has no draw left
         QCOMPARE(result.Step, 7);
         QVERIFY(result.Won);
         QVERIFY(result.GameOver);
@@ -230,7 +232,8 @@ private slots:
         PushHistory(game, Drink::Bira);
         QCOMPARE(game.History[0], std::optional(Drink::Bira));
         QCOMPARE(game.History[1], std::optional(Drink::Vodka));
-        for (std::size_t i = 2; i < game.History.size(); ++i) QCOMPARE(game.History[i], std::nullopt);
+        for (std::size_t i = 2; i < game.History.size(); ++i)
+            QCOMPARE(game.History[i], std::nullopt);
     }
 
     // The bars take turns, vodka on even counts; the count wraps at 256 and carries over.
@@ -285,8 +288,8 @@ private slots:
         const ScreenRect area{0, 30, 1280, 994};  // a panel along the top
         QTest::newRow("left") << area << ScreenRect{5, 300, 583, 536} << 0u << 15u
                               << ScreenRect{10, 300, 583, 536};
-        QTest::newRow("top under the panel") << area << ScreenRect{400, 40, 583, 536} << 15u
-                                             << 0u << ScreenRect{400, 35, 583, 536};
+        QTest::newRow("top under the panel")
+            << area << ScreenRect{400, 40, 583, 536} << 15u << 0u << ScreenRect{400, 35, 583, 536};
         QTest::newRow("right") << area << ScreenRect{690, 300, 583, 536} << 30u << 15u
                                << ScreenRect{689, 300, 583, 536};
         QTest::newRow("bottom") << area << ScreenRect{400, 480, 583, 536} << 15u << 30u
@@ -295,9 +298,9 @@ private slots:
                                   << ScreenRect{0, 488, 583, 536};
         QTest::newRow("dragged half off") << area << ScreenRect{-300, 900, 583, 536} << 30u << 0u
                                           << ScreenRect{15, 473, 583, 536};
-        QTest::newRow("larger than the area") << ScreenRect{0, 30, 500, 400}
-                                              << ScreenRect{50, 50, 583, 536} << 30u << 30u
-                                              << ScreenRect{0, 30, 583, 536};
+        QTest::newRow("larger than the area")
+            << ScreenRect{0, 30, 500, 400} << ScreenRect{50, 50, 583, 536} << 30u << 30u
+            << ScreenRect{0, 30, 583, 536};
     }
     void theWanderBouncesOffTheEdges() {
         QFETCH(ScreenRect, area);

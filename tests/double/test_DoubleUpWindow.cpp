@@ -142,23 +142,25 @@ private slots:
         QTest::addColumn<qint64>("result");
         QTest::addColumn<bool>("closesByItself");
         QTest::addColumn<std::vector<int>>("pausesMs");
-        QTest::newRow("collect at once") << qint64(10) << "" << false << qint64(10) << false
-                                         << std::vector<int>{};
+        QTest::newRow("collect at once")
+            << qint64(10) << "" << false << qint64(10) << false << std::vector<int>{};
         QTest::newRow("three wins, collect") << qint64(10) << "RRR" << false << qint64(80) << false
                                              << std::vector<int>{1000, 1000, 1000};
-        QTest::newRow("wrong first guess") << qint64(10) << "W" << false << qint64(0) << true
-                                           << std::vector<int>{4000, 1000};
+        QTest::newRow("wrong first guess")
+            << qint64(10) << "W" << false << qint64(0) << true << std::vector<int>{4000, 1000};
         QTest::newRow("lost at the fifth") << qint64(36) << "RRRRW" << false << qint64(0) << true
                                            << std::vector<int>{1000, 1000, 1000, 1000, 4000, 1000};
-        QTest::newRow("seven wins") << qint64(10) << "RRRRRRR" << false << qint64(3000) << true
-                                    << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000, 1000};
-        QTest::newRow("joker at step 7") << qint64(10) << "RRRRRR" << true << qint64(3000) << true
-                                         << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000};
-        QTest::newRow("joker first, collect") << qint64(10) << "" << true << qint64(20) << false
-                                              << std::vector<int>{};
-        QTest::newRow("10,000,000 at the top") << qint64(10'000'000) << "RRRRRRR" << false
-                                               << qint64(3'000'000'000) << true
-                                               << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000, 1000};
+        QTest::newRow("seven wins")
+            << qint64(10) << "RRRRRRR" << false << qint64(3000) << true
+            << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000, 1000};
+        QTest::newRow("joker at step 7")
+            << qint64(10) << "RRRRRR" << true << qint64(3000) << true
+            << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000};
+        QTest::newRow("joker first, collect")
+            << qint64(10) << "" << true << qint64(20) << false << std::vector<int>{};
+        QTest::newRow("10,000,000 at the top")
+            << qint64(10'000'000) << "RRRRRRR" << false << qint64(3'000'000'000) << true
+            << std::vector<int>{1000, 1000, 1000, 1000, 1000, 1000, 4000, 1000};
     }
     void theBalanceEndsWhereTheGameLeftIt() {
         QFETCH(qint64, win);
@@ -200,7 +202,8 @@ private slots:
         Guesses("RRW");
         const std::array<QColor, kLadderSteps> colours{kLime,   kLime,   kMaroon, kYellow,
                                                        kYellow, kYellow, kYellow};
-        for (std::size_t i = 0; i < colours.size(); ++i) QCOMPARE(ColourOf(Ladder(Form6())[i]), colours[i]);
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            QCOMPARE(ColourOf(Ladder(Form6())[i]), colours[i]);
         QCOMPARE(Form6().Label1->text(), QString("0"));
         QCOMPARE(Column(Form6()), QString("BBV......."));  // the last drink drawn was beer
         // A lost game takes no more guesses nor the joker.
@@ -325,9 +328,11 @@ private slots:
                 form.close();
                 return;
             }
-            const std::map<QString, QWidget*> targets{
-                {"ЗАПИС", form.Image3}, {"win box", form.Image5}, {"amount", form.Label1},
-                {"List1", form.List[0]}, {"List10", form.List[9]}};
+            const std::map<QString, QWidget*> targets{{"ЗАПИС", form.Image3},
+                                                      {"win box", form.Image5},
+                                                      {"amount", form.Label1},
+                                                      {"List1", form.List[0]},
+                                                      {"List10", form.List[9]}};
             const QPoint spot = targets.at(where)->geometry().center();
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, spot);
         });
@@ -348,7 +353,8 @@ private slots:
         bool moved = false;
         for (int tick = 0; tick < 3000; ++tick) {
             Form6().Timer2Timer();
-            QVERIFY2(area.contains(Form6().frameGeometry()), qPrintable(QString("tick %1").arg(tick)));
+            QVERIFY2(area.contains(Form6().frameGeometry()),
+                     qPrintable(QString("tick %1").arg(tick)));
             moved = moved || Form6().pos() != start;
         }
         QVERIFY(moved);

@@ -37,15 +37,15 @@ void LinePayTest::linePayFollowsTheRunFromReelOne_data() {
     QTest::newRow("Skater ends the run") << "Vino Vino Skater Vino Vino" << qint64(2);
     QTest::newRow("Bonus on reel 1") << "Bonus Bonus Bonus Bonus Bonus" << qint64(0);
     QTest::newRow("Skater on reel 1") << "Skater Vodka Vodka Vodka Vodka" << qint64(0);
-    QTest::newRow("a run starting on reel 2 pays nothing") << "Kafe Vodka Vodka Vodka Vodka"
-                                                            << qint64(0);
+    QTest::newRow("a run starting on reel 2 pays nothing")
+        << "Kafe Vodka Vodka Vodka Vodka" << qint64(0);
     QTest::newRow("a multiplier never begins a run") << "X2 X2 X2 X5 X10" << qint64(0);
-    QTest::newRow("a multiplier off its own reel breaks the run") << "Vodka X5 Vodka Vodka Vodka"
-                                                                   << qint64(0);
-    QTest::newRow("multipliers alone after reel 1 still need the run") << "Kafe X2 Bira X5 X10"
-                                                                        << qint64(0);
-    QTest::newRow("only the longest run pays") << "Kebapche Kebapche Kebapche Kebapche Kafe"
-                                               << qint64(25);
+    QTest::newRow("a multiplier off its own reel breaks the run")
+        << "Vodka X5 Vodka Vodka Vodka" << qint64(0);
+    QTest::newRow("multipliers alone after reel 1 still need the run")
+        << "Kafe X2 Bira X5 X10" << qint64(0);
+    QTest::newRow("only the longest run pays")
+        << "Kebapche Kebapche Kebapche Kebapche Kafe" << qint64(25);
 }
 
 void LinePayTest::linePayFollowsTheRunFromReelOne() {
@@ -53,7 +53,8 @@ void LinePayTest::linePayFollowsTheRunFromReelOne() {
     QFETCH(qint64, pay);
     std::array<SymbolId, 5> s{};
     const auto names = line.split(' ');
-    for (int k = 0; k < 5; ++k) s[static_cast<std::size_t>(k)] = SymbolNamed(names[k].toStdString());
+    for (int k = 0; k < 5; ++k)
+        s[static_cast<std::size_t>(k)] = SymbolNamed(names[k].toStdString());
     QCOMPARE(LinePay(s[0], s[1], s[2], s[3], s[4]), pay);
 }
 
@@ -71,9 +72,9 @@ void LinePayTest::everyRunOfEveryPayingSymbolPaysItsTableValue() {
 }
 
 void LinePayTest::aScreenWithoutPaysReturnsZeroAndClearsOldFlags() {
-    MachineState state = Screen("Kafe    Bira   Salata Vino   Kartofi",
-                                "Bonus   Skater Kafe   Rakia  Bira",
-                                "Koniak  Salata Vodka  Kafe   Vino");
+    MachineState state =
+        Screen("Kafe    Bira   Salata Vino   Kartofi", "Bonus   Skater Kafe   Rakia  Bira",
+               "Koniak  Salata Vodka  Kafe   Vino");
     state.LineWins.fill(1);  // left over from an earlier spin
     QCOMPARE(EvaluateLines(state), qint64(0));
     for (auto flag : state.LineWins) QCOMPARE(flag, std::uint8_t(0));
@@ -81,9 +82,9 @@ void LinePayTest::aScreenWithoutPaysReturnsZeroAndClearsOldFlags() {
 
 void LinePayTest::linesSharingCellsAreBothPaidAndFlagged() {
     // Line 1 (middle row) and line 8 (1,2,2,2,1) share the middle cells of reels 2..4.
-    MachineState state = Screen("Vodka  Kafe  Bira   Salata Vodka",
-                                "Vodka  Vodka Vodka  Vodka  Kafe",
-                                "Salata Bira  Kafe   Bira   Salata");
+    MachineState state =
+        Screen("Vodka  Kafe  Bira   Salata Vodka", "Vodka  Vodka Vodka  Vodka  Kafe",
+               "Salata Bira  Kafe   Bira   Salata");
     const qint64 sum = EvaluateLines(state);
     QCOMPARE(int(state.LineWins[0]), 1);
     QCOMPARE(int(state.LineWins[7]), 1);
@@ -99,18 +100,18 @@ void LinePayTest::linesSharingCellsAreBothPaidAndFlagged() {
 }
 
 void LinePayTest::theEnteringCellNeverTakesPart() {
-    MachineState state = Screen("Kafe    Bira   Salata Vino   Kartofi",
-                                "Bonus   Skater Kafe   Rakia  Bira",
-                                "Koniak  Salata Vodka  Kafe   Vino");
+    MachineState state =
+        Screen("Kafe    Bira   Salata Vino   Kartofi", "Bonus   Skater Kafe   Rakia  Bira",
+               "Koniak  Salata Vodka  Kafe   Vino");
     for (auto& cells : state.ReelWindow) cells[0] = Vodka;
     QCOMPARE(EvaluateLines(state), qint64(0));
 }
 
 void LinePayTest::allFiftyLinesPayWhateverTheLineCount() {
     // Line 50 reads rows 1,3,3,1,3: vodka there and nowhere else on a line from reel 1.
-    MachineState state = Screen("Vodka  Kafe   Bira   Vodka  Salata",
-                                "Kafe   Bira   Salata Kafe   Bira",
-                                "Salata Vodka  Vodka  Bira   Vodka");
+    MachineState state =
+        Screen("Vodka  Kafe   Bira   Vodka  Salata", "Kafe   Bira   Salata Kafe   Bira",
+               "Salata Vodka  Vodka  Bira   Vodka");
     state.LineCount = 1;
     const qint64 sum = EvaluateLines(state);
     QCOMPARE(int(state.LineWins[49]), 1);
@@ -126,10 +127,11 @@ void LinePayTest::evaluationAgreesWithPricingEachLine() {
         MachineState state;
         for (auto& cells : state.ReelWindow)
             for (std::size_t row = 1; row <= 3; ++row)
-                cells[row] = static_cast<SymbolId>(screen % 2 ? random.RandomBelow(15) + 1
-                                                              : Kartofi + random.RandomBelow(3) * 4);
+                cells[row] = static_cast<SymbolId>(
+                    screen % 2 ? random.RandomBelow(15) + 1 : Kartofi + random.RandomBelow(3) * 4);
         if (screen % 3 == 0)  // plant the reels' own multipliers
-            for (std::size_t k = 1; k < 5; ++k) state.ReelWindow[k][random.RandomBelow(3) + 1] = kReelMultiplier[k];
+            for (std::size_t k = 1; k < 5; ++k)
+                state.ReelWindow[k][random.RandomBelow(3) + 1] = kReelMultiplier[k];
         std::int64_t expected = 0;
         std::array<std::uint8_t, kLineCount> flags{};
         for (int n = 1; n <= kLineCount; ++n) {

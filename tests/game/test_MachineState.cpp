@@ -33,10 +33,12 @@ private slots:
             QCOMPARE(state.ReelOffset[static_cast<std::size_t>(r)], -125);
             const auto& cells = state.ReelWindow[static_cast<std::size_t>(r)];
             for (int c = 0; c < 4; ++c) {
-                QVERIFY(cells[static_cast<std::size_t>(c)] >= 1 && cells[static_cast<std::size_t>(c)] <= 15);
+                QVERIFY(cells[static_cast<std::size_t>(c)] >= 1 &&
+                        cells[static_cast<std::size_t>(c)] <= 15);
                 QVERIFY(!IsExcludedOnReel(r, cells[static_cast<std::size_t>(c)]));
                 for (int d = 0; d < c; ++d)
-                    QVERIFY(cells[static_cast<std::size_t>(c)] != cells[static_cast<std::size_t>(d)]);
+                    QVERIFY(cells[static_cast<std::size_t>(c)] !=
+                            cells[static_cast<std::size_t>(d)]);
             }
         }
     }

@@ -19,7 +19,8 @@ void VerifyReelRules(const MachineState& state) {
         for (std::size_t c = 0; c < 4; ++c) {
             QVERIFY2(cells[c] >= 1 && cells[c] <= 15, "symbol out of range");
             QVERIFY2(!IsExcludedOnReel(r, cells[c]), "excluded symbol on its reel");
-            for (std::size_t d = 0; d < c; ++d) QVERIFY2(cells[c] != cells[d], "repeat within a reel");
+            for (std::size_t d = 0; d < c; ++d)
+                QVERIFY2(cells[c] != cells[d], "repeat within a reel");
         }
     }
 }
@@ -62,7 +63,8 @@ private slots:
             script.Add(n);
             ++weight[RandomSymbol(random)];
         }
-        for (int s = 1; s <= 15; ++s) QCOMPARE(weight[std::size_t(s)], kSymbolWeight[std::size_t(s)]);
+        for (int s = 1; s <= 15; ++s)
+            QCOMPARE(weight[std::size_t(s)], kSymbolWeight[std::size_t(s)]);
     }
 
     // Reel 1 holds Kafe, Bira, Vino, Rakia. After the shift, cells 1..3 hold Kafe, Bira, Vino:
@@ -138,10 +140,12 @@ private slots:
             DealOpeningScreen(b, plain);
             for (int i = 0; i < 100000; ++i) {
                 for (int r = 0; r < kReelCount; ++r)
-                    a.ReelSpinning[std::size_t(r)] = b.ReelSpinning[std::size_t(r)] = (i * 7 >> r) & 1;
+                    a.ReelSpinning[std::size_t(r)] = b.ReelSpinning[std::size_t(r)] =
+                        (i * 7 >> r) & 1;
                 ShiftReels(a, fast);
                 ShiftReels(b, plain);
-                if (a.ReelWindow != b.ReelWindow) QFAIL(qPrintable(QString("apart at shift %1").arg(i)));
+                if (a.ReelWindow != b.ReelWindow)
+                    QFAIL(qPrintable(QString("apart at shift %1").arg(i)));
             }
             QCOMPARE(fast.RandomBelow(1000000), twin.RandomBelow(1000000));
         }

@@ -37,8 +37,10 @@ private slots:
                 ++shifts;
                 for (int r = 0; r < kReelCount; ++r) {
                     const auto i = std::size_t(r);
-                    if (moving[i]) ++stepsMade[i];
-                    else QCOMPARE(state.ReelWindow[i], before[i]);
+                    if (moving[i])
+                        ++stepsMade[i];
+                    else
+                        QCOMPARE(state.ReelWindow[i], before[i]);
                 }
             }
             if (tick.SpinOver) break;
@@ -130,9 +132,9 @@ private slots:
 
     // Rakia, Rakia from the middle of reel 1 pays 4 on lines 1, 20 and 21 (reel 3 breaks each).
     void theLineWinIsCreditedTimesTheLineBet() {
-        MachineState state = Screen("Kafe      Salata Kartofi Bonus  Vino",
-                                    "Rakia     Rakia  Koniak  Skater Bira",
-                                    "Nadenitsa Bonus  Skater  Kafe   Vino");
+        MachineState state =
+            Screen("Kafe      Salata Kartofi Bonus  Vino", "Rakia     Rakia  Koniak  Skater Bira",
+                   "Nadenitsa Bonus  Skater  Kafe   Vino");
         state.LineBet = 3;
         state.Balance = 100;
         QCOMPARE(CreditLineWin(state), qint64(36));
@@ -143,18 +145,17 @@ private slots:
     }
 
     void aScreenWithoutWinsCreditsNothing() {
-        MachineState state = Screen("Kafe    Salata Kartofi Bonus  Vino",
-                                    "Koniak  Rakia  Koniak  Skater Bira",
-                                    "Nadenitsa Bonus Skater Kafe   Vino");
+        MachineState state =
+            Screen("Kafe    Salata Kartofi Bonus  Vino", "Koniak  Rakia  Koniak  Skater Bira",
+                   "Nadenitsa Bonus Skater Kafe   Vino");
         state.WinAmount = 77;
         QCOMPARE(CreditLineWin(state), qint64(0));
         QCOMPARE(state.Balance, qint64(5000));
     }
 
     void theTopLineWinIsCreditedInSixtyFourBits() {
-        MachineState state = Screen("Vodka X2 X2 X5 X10",
-                                    "Vodka X2 X2 X5 X10",
-                                    "Vodka X2 X2 X5 X10");
+        MachineState state =
+            Screen("Vodka X2 X2 X5 X10", "Vodka X2 X2 X5 X10", "Vodka X2 X2 X5 X10");
         state.LineBet = 10;
         state.Balance = 0;
         // Every line starting at a vodka and running through the multipliers pays 200,000.
@@ -170,16 +171,18 @@ private slots:
         QTest::addColumn<uint>("bonus");
         QTest::addColumn<uint>("skaters");
         QTest::addColumn<uint>("freeSpins");
-        QTest::newRow("two of each award nothing")
-            << "Bonus Kafe Kafe Kafe Skater" << "Kafe Bonus Kafe Skater Kafe"
-            << "Kafe Kafe Kafe Kafe Kafe" << 2u << 2u << 0u;
-        QTest::newRow("three skaters anywhere")
-            << "Skater Kafe Kafe Kafe Kafe" << "Kafe Kafe Skater Kafe Kafe"
-            << "Kafe Kafe Kafe Kafe Skater" << 0u << 3u << 10u;
-        QTest::newRow("four skaters") << "Skater Skater Kafe Kafe Kafe" << "Kafe Kafe Skater Kafe Kafe"
+        QTest::newRow("two of each award nothing") << "Bonus Kafe Kafe Kafe Skater"
+                                                   << "Kafe Bonus Kafe Skater Kafe"
+                                                   << "Kafe Kafe Kafe Kafe Kafe" << 2u << 2u << 0u;
+        QTest::newRow("three skaters anywhere") << "Skater Kafe Kafe Kafe Kafe"
+                                                << "Kafe Kafe Skater Kafe Kafe"
+                                                << "Kafe Kafe Kafe Kafe Skater" << 0u << 3u << 10u;
+        QTest::newRow("four skaters") << "Skater Skater Kafe Kafe Kafe"
+                                      << "Kafe Kafe Skater Kafe Kafe"
                                       << "Kafe Kafe Kafe Skater Bonus" << 1u << 4u << 15u;
         QTest::newRow("five skaters and five bonus")
-            << "Skater Bonus Skater Bonus Skater" << "Bonus Skater Bonus Skater Bonus"
+            << "Skater Bonus Skater Bonus Skater"
+            << "Bonus Skater Bonus Skater Bonus"
             << "Kafe Kafe Kafe Kafe Kafe" << 5u << 5u << 20u;
     }
     void countsAndAwards() {

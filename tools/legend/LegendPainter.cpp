@@ -44,8 +44,8 @@ void DrawPayRow(QPainter& painter, const PaidSymbol (&row)[5], int top, int pict
                 int shortestRun) {
     for (int i = 0; i < 5; ++i) {
         const int left = 14 + i * 110;
-        DrawArtwork(painter, row[i].art, QRectF(left + (104 - pictureSize) / 2.0, top, pictureSize,
-                                                pictureSize));
+        DrawArtwork(painter, row[i].art,
+                    QRectF(left + (104 - pictureSize) / 2.0, top, pictureSize, pictureSize));
         DrawCaption(painter, QRect(left, top + pictureSize + 2, 104, 18), row[i].name, 15, kRed);
         painter.setFont(GameFont(13));
         painter.setPen(kInk);
@@ -69,7 +69,8 @@ void DrawSpecialSymbols(QPainter& painter) {
         const char* text;
         QColor colour;
         int left;
-    } multipliers[] = {{"x2", QColor(0xD0, 0, 0), 268}, {"x5", QColor(0, 0x9A, 0), 362},
+    } multipliers[] = {{"x2", QColor(0xD0, 0, 0), 268},
+                       {"x5", QColor(0, 0x9A, 0), 362},
                        {"x10", QColor(0x10, 0x40, 0xE0), 456}};
     for (const auto& m : multipliers) {
         painter.setPen(m.colour);

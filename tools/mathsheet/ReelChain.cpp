@@ -105,8 +105,6 @@ double ShowsSymbol(const ReelChain& chain, SymbolId symbol) {
     return chance;
 }
 
-SymbolShare VisibleShare(int reel) {
-    return RowShare(SolveReelChain(reel), 2);
-}
+SymbolShare VisibleShare(int reel) { return RowShare(SolveReelChain(reel), 2); }
 
 }  // namespace zebrovanta::math
