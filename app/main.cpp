@@ -6,6 +6,10 @@
 #include "app/Program.h"
 
 int main(int argc, char* argv[]) {
+    // The double-up window wanders and every window reopens where it closed; Wayland lets no
+    // program move its windows, so on a Wayland desktop with XWayland the game asks for X11.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zebrovanta");
     zebrovanta::RegisterGameFont();
