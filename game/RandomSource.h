@@ -78,7 +78,6 @@ public:
     void Return(const Lookahead& generator) { state_ = generator.state_; }
 
     void SetScript(Script script) { script_ = std::move(script); }
-    bool IsScripted() const { return static_cast<bool>(script_); }
 
 private:
     __extension__ typedef unsigned __int128 Wide;  // g++ and clang both have it
