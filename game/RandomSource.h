@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -52,16 +53,20 @@ public:
     // and the caller then skips the draws it used. Return hands the advanced generator back.
     class Lookahead {
     public:
-        // out[i] := the result RandomBelow(n) would give as the (i+1)-th next draw. False when
-        // one of them would need Lemire's rejection step (odds about count x n in 2^64): the
-        // caller then draws one by one.
-        template <std::size_t N>
-        bool Peek(std::uint32_t n, std::array<std::uint8_t, N>& out, std::size_t count) const {
+        // Calls take(i, v) for i = 0..count-1 in this order, v being the result RandomBelow(n)
+        // would give as the (i+1)-th next draw. False when one of them would need Lemire's
+        // rejection step (odds about count x n in 2^64): those values are then not the draws, and
+        // the caller draws one by one instead.
+        template <class Take>
+        bool Peek(std::uint32_t n, std::size_t count, Take take) const {
             std::uint64_t lowest = ~std::uint64_t{0};
+#pragma GCC unroll 4
             for (std::size_t i = 0; i < count; ++i) {
-                const Wide m = static_cast<Wide>(Mix(state_ + (i + 1) * kWeyl)) * n;
-                out[i] = static_cast<std::uint8_t>(m >> 64);
-                lowest = std::min(lowest, static_cast<std::uint64_t>(m));
+                const std::uint64_t x = Mix(state_ + (i + 1) * kWeyl);
+                take(i, static_cast<std::uint32_t>((static_cast<Wide>(x) * n) >> 64));
+                // The low half once more, by a plain multiply: g++ would otherwise keep the
+                // 128-bit product in memory.
+                lowest = std::min(lowest, x * n);
             }
             return lowest >= n;
         }
@@ -79,10 +84,12 @@ public:
 
     void SetScript(Script script) { script_ = std::move(script); }
 
+    // The Weyl step: each draw adds it to the state. Seed(s - k * kWeyl) makes the k-th draw
+    // the one that Seed(s) would make first.
+    static constexpr std::uint64_t kWeyl = 0xa0761d6478bd642fULL;
+
 private:
     __extension__ typedef unsigned __int128 Wide;  // g++ and clang both have it
-
-    static constexpr std::uint64_t kWeyl = 0xa0761d6478bd642fULL;
 
     static std::uint64_t Mix(std::uint64_t weyl) {
         const Wide product = static_cast<Wide>(weyl) * (weyl ^ 0xe7037ed1a0b428dbULL);

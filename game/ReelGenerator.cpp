@@ -1,85 +1,56 @@
 #include "ReelGenerator.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <numeric>
+
+#include "EnteringDraws.h"
+
 namespace zebrovanta {
 
-namespace {
-
-constexpr std::array<SymbolId, kWeightTotal> MakeDrawTable() {
-    std::array<SymbolId, kWeightTotal> table{};
-    std::size_t n = 0;
-    for (int s = 1; s <= kSymbolCount; ++s)
-        for (int w = 0; w < kSymbolWeight[static_cast<std::size_t>(s)]; ++w)
-            table[n++] = static_cast<SymbolId>(s);
-    return table;
+SymbolId RandomSymbol(RandomSource& random) {
+    return kSymbolOfDraw[random.RandomBelow(kWeightTotal)];
 }
-
-// Draw value n (0..39) -> symbol: 0..4 Kartofi, 5..9 Nadenitsa, ..., 39 X10.
-constexpr std::array<SymbolId, kWeightTotal> kDrawTable = MakeDrawTable();
-static_assert(kDrawTable[0] == Kartofi && kDrawTable[25] == Bira && kDrawTable[35] == Bonus &&
-              kDrawTable[39] == X10);
-
-}  // namespace
-
-SymbolId RandomSymbol(RandomSource& random) { return kDrawTable[random.RandomBelow(kWeightTotal)]; }
 
 namespace {
 
-// The entering symbol of a reel: draw until the symbol is neither refused on the reel nor
-// already in it.
-SymbolId DrawEnteringSymbol(RandomSource& random, std::uint32_t refused) {
-    SymbolId drawn;
-    do {
-        drawn = RandomSymbol(random);
-    } while ((refused >> drawn) & 1u);
-    return drawn;
+// A reel's four cells packed in a word, cell 0 in the lowest byte: a shift moves every byte up
+// one place and enters the new cell 0.
+static_assert(sizeof(ReelCells) == sizeof(std::uint32_t));
+static_assert(std::endian::native == std::endian::little, "cell 0 is the lowest byte");
+
+std::uint32_t Packed(const ReelCells& cells) {
+    std::uint32_t word;
+    std::memcpy(&word, cells.data(), sizeof word);
+    return word;
 }
 
-// Moves one reel down a cell and returns the set of symbols its new entering cell may not take.
-std::uint32_t ShiftDown(ReelCells& cells, int reel) {
-    cells[3] = cells[2];
-    cells[2] = cells[1];
-    cells[1] = cells[0];
-    return kExcludedOnReel[static_cast<std::size_t>(reel)] | (1u << cells[1]) | (1u << cells[2]) |
-           (1u << cells[3]);
-}
+void Unpack(std::uint32_t word, ReelCells& cells) { std::memcpy(cells.data(), &word, sizeof word); }
 
 }  // namespace
+
+void ShiftReelSteps(MachineState& state, RandomSource& random, const ReelSteps& steps) {
+    std::array<std::uint32_t, kReelCount> cells;
+    for (std::size_t r = 0; r < kReelCount; ++r) cells[r] = Packed(state.ReelWindow[r]);
+    const std::uint32_t stepCount = *std::max_element(steps.begin(), steps.end());
+    // A shift takes one and a half draws on average.
+    const std::size_t shifts = std::accumulate(steps.begin(), steps.end(), std::size_t{0});
+    EnteringDraws draws(random, shifts + shifts / 2);
+    EnteringDraws::Spent spent = 0;
+    for (std::uint32_t step = 1; step <= stepCount; ++step) {
+#pragma GCC unroll 5
+        for (std::size_t r = 0; r < kReelCount; ++r)
+            if (step <= steps[r]) cells[r] = cells[r] << 8 | draws.Accept(r, cells[r], spent);
+    }
+    draws.HandBack(spent);
+    for (std::size_t r = 0; r < kReelCount; ++r) Unpack(cells[r], state.ReelWindow[r]);
+}
 
 void ShiftReels(MachineState& state, RandomSource& random) {
-    if (!random.CanLookAhead()) {
-        for (int r = 0; r < kReelCount; ++r) {
-            if (!state.ReelSpinning[static_cast<std::size_t>(r)]) continue;
-            ReelCells& cells = state.ReelWindow[static_cast<std::size_t>(r)];
-            const std::uint32_t refused = ShiftDown(cells, r);
-            cells[0] = DrawEnteringSymbol(random, refused);
-        }
-        return;
-    }
-    RandomSource::Lookahead generator = random.Borrow();
-    std::array<std::uint8_t, 2> next{};
-    for (int r = 0; r < kReelCount; ++r) {
-        if (!state.ReelSpinning[static_cast<std::size_t>(r)]) continue;
-        ReelCells& cells = state.ReelWindow[static_cast<std::size_t>(r)];
-        const std::uint32_t refused = ShiftDown(cells, r);
-        for (;;) {
-            if (!generator.Peek(kWeightTotal, next, 2)) {
-                random.Return(generator);
-                cells[0] = DrawEnteringSymbol(random, refused);
-                generator = random.Borrow();
-                break;
-            }
-            const std::uint32_t first = kDrawTable[next[0]];
-            const std::uint32_t second = kDrawTable[next[1]];
-            const std::uint32_t firstFits = ~(refused >> first) & 1u;
-            const std::uint32_t secondFits = ~(refused >> second) & 1u;
-            generator.Skip(2 - firstFits);
-            if (firstFits | secondFits) {
-                cells[0] = static_cast<SymbolId>(second ^ ((first ^ second) & (0u - firstFits)));
-                break;
-            }
-        }
-    }
-    random.Return(generator);
+    ReelSteps once{};
+    for (std::size_t r = 0; r < kReelCount; ++r) once[r] = state.ReelSpinning[r] ? 1 : 0;
+    ShiftReelSteps(state, random, once);
 }
 
 void DealOpeningScreen(MachineState& state, RandomSource& random) {
@@ -87,7 +58,8 @@ void DealOpeningScreen(MachineState& state, RandomSource& random) {
         for (SymbolId& cell : cells)
             cell = static_cast<SymbolId>(random.RandomBelow(kSymbolCount) + 1);
     state.ReelSpinning.fill(true);
-    for (int i = 0; i < kCellCount; ++i) ShiftReels(state, random);
+    ShiftReelSteps(state, random,
+                   ReelSteps{kCellCount, kCellCount, kCellCount, kCellCount, kCellCount});
 }
 
 }  // namespace zebrovanta

@@ -61,12 +61,9 @@ SpinTick AdvanceSpin(MachineState& state, RandomSource& random) {
 }
 
 void RunSpinToRest(MachineState& state, RandomSource& random) {
-    std::size_t stopped = 0;
-    for (std::uint32_t step = 1; step <= kReelStopSteps.back(); ++step) {
-        ShiftReels(state, random);
-        // A reel's flag drops in the tick whose shift reached its stop step, after the shift.
-        if (step == kReelStopSteps[stopped]) state.ReelSpinning[stopped++] = false;
-    }
+    // The reels all move from the first step and each stops after its own step count, exactly
+    // as the ticks drop their flags.
+    ShiftReelSteps(state, random, kReelStopSteps);
     StopReels(state);
 }
 

@@ -151,6 +151,50 @@ private slots:
         }
     }
 
+    // Runs of steps (a whole spin at once) compute their draws ahead in blocks; they too must deal
+    // exactly what plain draws deal, across block ends, beyond what was computed ahead, and
+    // around a draw that needs a second try of the source.
+    void runsOfStepsDealWhatPlainDrawsDeal_data() {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<int>("secondTryAt");  // 0: no draw needs one
+        const QList<int> spin{8, 12, 15, 18, 21};
+        QTest::newRow("a spin") << spin << 0;
+        QTest::newRow("no reel moves") << QList<int>{0, 0, 0, 0, 0} << 0;
+        QTest::newRow("one reel, many blocks") << QList<int>{0, 0, 300, 0, 0} << 0;
+        QTest::newRow("uneven reels") << QList<int>{40, 3, 0, 77, 9} << 0;
+        QTest::newRow("second try in the first batch") << spin << 5;
+        QTest::newRow("second try in the next block") << spin << 70;
+        QTest::newRow("second try past the draws computed ahead")
+            << QList<int>{30, 30, 30, 30, 30} << 140;
+    }
+    void runsOfStepsDealWhatPlainDrawsDeal() {
+        QFETCH(QList<int>, steps);
+        QFETCH(int, secondTryAt);
+        ReelSteps run{};
+        for (std::size_t r = 0; r < kReelCount; ++r) run[r] = std::uint32_t(steps[qsizetype(r)]);
+        RandomSource fast;
+        RandomSource twin;
+        RandomSource plain;
+        plain.SetScript([&twin](std::uint32_t n) { return twin.RandomBelow(n); });
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            fast.Seed(seed);
+            twin.Seed(seed);
+            MachineState a, b;
+            DealOpeningScreen(a, fast);
+            DealOpeningScreen(b, plain);
+            if (secondTryAt > 0) {
+                // The state the draw reaches is 0, whose output 0 lies in Lemire's rejection zone.
+                const std::uint64_t zero = 0 - std::uint64_t(secondTryAt) * RandomSource::kWeyl;
+                fast.Seed(zero + seed % 2 * RandomSource::kWeyl);
+                twin.Seed(zero + seed % 2 * RandomSource::kWeyl);
+            }
+            ShiftReelSteps(a, fast, run);
+            ShiftReelSteps(b, plain, run);
+            QCOMPARE(a.ReelWindow, b.ReelWindow);
+            QCOMPARE(fast.RandomBelow(1000000), twin.RandomBelow(1000000));
+        }
+    }
+
     void aLongRunKeepsTheRulesAndLeavesStoppedReelsAlone() {
         MachineState state;
         RandomSource random;

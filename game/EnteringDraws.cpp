@@ -1,0 +1,123 @@
+#include "EnteringDraws.h"
+
+#include <algorithm>
+
+namespace zebrovanta {
+
+namespace {
+
+// The places n and after in a block of 64.
+constexpr std::uint64_t PlacesFrom(std::size_t n) { return n < 64 ? ~std::uint64_t{0} << n : 0; }
+
+}  // namespace
+
+EnteringDraws::EnteringDraws(RandomSource& random, std::size_t expected)
+    : random_(random), blockStart_(random.Borrow()) {
+    Restart();
+    // In batches of eight at least: a single shift step expects only a few draws.
+    const std::size_t wanted = std::min((expected + 7) / 8 * 8, 2 * kBlock);
+    while (block_.ready < std::min(wanted, kBlock) &&
+           ComputeMore(block_, blockStart_, std::min(wanted - block_.ready, kBatch))) {
+    }
+    while (kBlock + next_.ready < wanted &&
+           ComputeMore(next_, NextStart(), std::min(wanted - kBlock - next_.ready, kBatch))) {
+    }
+}
+
+void EnteringDraws::HandBack(Spent spent) {
+    if (!random_.CanLookAhead()) return;  // a script was asked draw by draw
+    RandomSource::Lookahead after = blockStart_;
+    after.Skip(static_cast<std::uint64_t>(std::popcount(spent)));
+    random_.Return(after);
+}
+
+void EnteringDraws::Restart() {
+    blockStart_ = random_.Borrow();
+    Empty(block_);
+    Empty(next_);
+    blocked_ = !random_.CanLookAhead();
+}
+
+void EnteringDraws::Empty(Block& block) {
+    block.at.fill(0);
+    block.barred.fill(~std::uint64_t{0});
+    block.ready = 0;
+}
+
+RandomSource::Lookahead EnteringDraws::NextStart() const {
+    RandomSource::Lookahead start = blockStart_;
+    start.Skip(kBlock);
+    return start;
+}
+
+bool EnteringDraws::ComputeMore(Block& block, RandomSource::Lookahead start, std::size_t count) {
+    if (blocked_ || block.ready == kBlock) return false;
+    count = std::min(count, kBlock - block.ready);
+    const std::size_t first = block.ready;
+    start.Skip(first);
+    SymbolId* symbols = block.symbol.data() + first;
+    std::uint64_t* filed = block.at.data();
+    std::uint64_t place = std::uint64_t{1} << first;
+    const bool exact = start.Peek(kWeightTotal, count, [&](std::size_t i, std::uint32_t v) {
+        const SymbolId symbol = kSymbolOfDraw[v];
+        symbols[i] = symbol;
+        filed[symbol] |= place;
+        place <<= 1;
+    });
+    if (!exact) {
+        // One of these draws needs a second try of the source; the places filed for this batch
+        // are not the draws and are cleared again.
+        for (std::uint64_t& places : block.at) places &= ~PlacesFrom(first);
+        blocked_ = true;
+        return false;
+    }
+    block.ready += count;
+    const std::uint64_t notReady = PlacesFrom(block.ready);
+#pragma GCC unroll 5
+    for (std::size_t r = 0; r < kReelCount; ++r) {
+        std::uint64_t barred = notReady;
+#pragma GCC unroll 16
+        for (int s = 1; s <= kSymbolCount; ++s)
+            if (IsExcludedOnReel(static_cast<int>(r), s)) barred |= block.at[s];
+        block.barred[r] = barred;
+    }
+    return true;
+}
+
+EnteringDraws::Accepted EnteringDraws::AcceptBeyond(std::size_t reel, std::uint32_t cells) {
+    for (;;) {
+        std::size_t from = block_.ready;
+        if (from == kBlock) {
+            // The block is spent: the next one becomes current.
+            if (next_.ready == 0 && !ComputeMore(next_, NextStart(), kBatch)) break;
+            blockStart_ = NextStart();
+            block_ = next_;
+            Empty(next_);
+            from = 0;
+        } else if (!ComputeMore(block_, blockStart_, kBatch)) {
+            break;
+        }
+        const std::uint64_t fits = ~Refused(reel, cells) & PlacesFrom(from);
+        if (fits != 0) {
+            return {block_.symbol[static_cast<std::size_t>(std::countr_zero(fits))],
+                    fits ^ (fits - 1)};
+        }
+    }
+    // Nothing more can be computed ahead: the source draws for itself from the first place not
+    // computed, and the blocks start again after the draw.
+    if (random_.CanLookAhead()) {
+        RandomSource::Lookahead taken = blockStart_;
+        taken.Skip(block_.ready);
+        random_.Return(taken);
+    }
+    const std::uint32_t refused = kExcludedOnReel[reel] | 1u << (cells & 0xff) |
+                                  1u << (cells >> 8 & 0xff) | 1u << (cells >> 16 & 0xff);
+    SymbolId symbol;
+    do {
+        symbol = RandomSymbol(random_);
+    } while ((refused >> symbol) & 1u);
+    Restart();
+    return {symbol, 0};
+}
+
+}  // namespace zebrovanta
