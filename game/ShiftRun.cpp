@@ -1,6 +1,9 @@
-#include "EnteringDraws.h"
+#include "ShiftRun.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "ReelGenerator.h"
 
 namespace zebrovanta {
 
@@ -9,10 +12,15 @@ namespace {
 // The places n and after in a block of 64.
 constexpr std::uint64_t PlacesFrom(std::size_t n) { return n < 64 ? ~std::uint64_t{0} << n : 0; }
 
+static_assert(sizeof(ReelCells) == sizeof(std::uint32_t));
+static_assert(std::endian::native == std::endian::little, "cell 0 is the word's lowest byte");
+
 }  // namespace
 
-EnteringDraws::EnteringDraws(RandomSource& random, std::size_t expected)
+ShiftRun::ShiftRun(const MachineState& state, RandomSource& random, std::size_t expected)
     : random_(random), blockStart_(random.Borrow()) {
+    for (std::size_t r = 0; r < kReelCount; ++r)
+        std::memcpy(&reels_[r].cells, state.ReelWindow[r].data(), sizeof reels_[r].cells);
     Restart();
     // In batches of eight at least: a single shift step expects only a few draws.
     const std::size_t wanted = std::min((expected + 7) / 8 * 8, 2 * kBlock);
@@ -22,35 +30,48 @@ EnteringDraws::EnteringDraws(RandomSource& random, std::size_t expected)
     while (kBlock + next_.ready < wanted &&
            ComputeMore(next_, NextStart(), std::min(wanted - kBlock - next_.ready, kBatch))) {
     }
+    RefreshRefused();
 }
 
-void EnteringDraws::HandBack(Spent spent) {
+void ShiftRun::Finish(MachineState& state, Spent spent) {
+    for (std::size_t r = 0; r < kReelCount; ++r)
+        std::memcpy(state.ReelWindow[r].data(), &reels_[r].cells, sizeof reels_[r].cells);
     if (!random_.CanLookAhead()) return;  // a script was asked draw by draw
     RandomSource::Lookahead after = blockStart_;
     after.Skip(static_cast<std::uint64_t>(std::popcount(spent)));
     random_.Return(after);
 }
 
-void EnteringDraws::Restart() {
+void ShiftRun::Restart() {
     blockStart_ = random_.Borrow();
     Empty(block_);
     Empty(next_);
     blocked_ = !random_.CanLookAhead();
 }
 
-void EnteringDraws::Empty(Block& block) {
+void ShiftRun::Empty(Block& block) {
     block.at.fill(0);
     block.barred.fill(~std::uint64_t{0});
     block.ready = 0;
 }
 
-RandomSource::Lookahead EnteringDraws::NextStart() const {
+RandomSource::Lookahead ShiftRun::NextStart() const {
     RandomSource::Lookahead start = blockStart_;
     start.Skip(kBlock);
     return start;
 }
 
-bool EnteringDraws::ComputeMore(Block& block, RandomSource::Lookahead start, std::size_t count) {
+std::uint64_t ShiftRun::Refused(std::size_t reel) const {
+    const std::uint32_t cells = reels_[reel].cells;
+    return block_.at[cells & 0xff] | block_.at[cells >> 8 & 0xff] | block_.at[cells >> 16 & 0xff] |
+           block_.barred[reel];
+}
+
+void ShiftRun::RefreshRefused() {
+    for (std::size_t r = 0; r < kReelCount; ++r) reels_[r].refused = Refused(r);
+}
+
+bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::size_t count) {
     if (blocked_ || block.ready == kBlock) return false;
     count = std::min(count, kBlock - block.ready);
     const std::size_t first = block.ready;
@@ -84,7 +105,7 @@ bool EnteringDraws::ComputeMore(Block& block, RandomSource::Lookahead start, std
     return true;
 }
 
-EnteringDraws::Accepted EnteringDraws::AcceptBeyond(std::size_t reel, std::uint32_t cells) {
+ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
     for (;;) {
         std::size_t from = block_.ready;
         if (from == kBlock) {
@@ -97,10 +118,11 @@ EnteringDraws::Accepted EnteringDraws::AcceptBeyond(std::size_t reel, std::uint3
         } else if (!ComputeMore(block_, blockStart_, kBatch)) {
             break;
         }
-        const std::uint64_t fits = ~Refused(reel, cells) & PlacesFrom(from);
+        RefreshRefused();
+        const std::uint64_t fits = ~reels_[reel].refused & PlacesFrom(from);
         if (fits != 0) {
-            return {block_.symbol[static_cast<std::size_t>(std::countr_zero(fits))],
-                    fits ^ (fits - 1)};
+            Enter(reel, block_.symbol[static_cast<std::size_t>(std::countr_zero(fits))]);
+            return fits ^ (fits - 1);
         }
     }
     // Nothing more can be computed ahead: the source draws for itself from the first place not
@@ -110,6 +132,7 @@ EnteringDraws::Accepted EnteringDraws::AcceptBeyond(std::size_t reel, std::uint3
         taken.Skip(block_.ready);
         random_.Return(taken);
     }
+    const std::uint32_t cells = reels_[reel].cells;
     const std::uint32_t refused = kExcludedOnReel[reel] | 1u << (cells & 0xff) |
                                   1u << (cells >> 8 & 0xff) | 1u << (cells >> 16 & 0xff);
     SymbolId symbol;
@@ -117,7 +140,9 @@ EnteringDraws::Accepted EnteringDraws::AcceptBeyond(std::size_t reel, std::uint3
         symbol = RandomSymbol(random_);
     } while ((refused >> symbol) & 1u);
     Restart();
-    return {symbol, 0};
+    Enter(reel, symbol);
+    RefreshRefused();
+    return 0;
 }
 
 }  // namespace zebrovanta

@@ -1,0 +1,106 @@
+#pragma once
+// The reels through a run of shift steps, with the draws waiting to enter them.
+//
+// A shift's draws form one chain: which draw a reel takes depends on every draw before it.
+// Drawing that chain one at a time leaves the processor waiting on each multiply and guessing
+// each redraw. Instead the draws are computed ahead, 64 to a block, and filed by symbol: for
+// every symbol a 64-bit set of the places in the block where it was drawn. Each reel keeps the
+// set of places its cells would refuse; the draw it takes is the first unspent place outside
+// that set: a handful of instructions and no branch on the draws' values. The block after the
+// current one is computed ahead too when the run is expected to need it.
+//
+// The symbols dealt are exactly those of plain one-at-a-time draws, and Finish hands the source
+// back advanced by exactly the draws spent.
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "MachineState.h"
+#include "RandomSource.h"
+
+namespace zebrovanta {
+
+class ShiftRun {
+public:
+    // The places of the current block spent: taken, or passed over as refused. Always the
+    // places 0..n-1. The shift loop carries it as a plain value so that it stays in a register.
+    using Spent = std::uint64_t;
+
+    // Takes the reels as they stand in state. expected: the draws the run will likely take;
+    // they are computed at once, the rest as needed.
+    ShiftRun(const MachineState& state, RandomSource& random, std::size_t expected);
+    ShiftRun(const ShiftRun&) = delete;
+    ShiftRun& operator=(const ShiftRun&) = delete;
+
+    // Shifts a reel one cell down and enters the first waiting draw that repeats none of the
+    // cells moving into view and is not excluded on the reel; the refused draws before it are
+    // spent.
+    void Shift(std::size_t reel, Spent& spent) {
+        Reel& moving = reels_[reel];
+        const std::uint64_t fits = ~(moving.refused | spent);
+        if (fits == 0) [[unlikely]] {
+            spent = ShiftBeyond(reel);
+            return;
+        }
+        spent = fits ^ (fits - 1);  // the first fit and every place before it
+        Enter(reel, block_.symbol[static_cast<std::size_t>(std::countr_zero(fits))]);
+    }
+
+    // Writes the reels back into state and hands the source back, advanced past the draws
+    // spent. Call once, last.
+    void Finish(MachineState& state, Spent spent);
+
+private:
+    static constexpr std::size_t kBlock = 64;
+    static constexpr std::size_t kBatch = 32;  // draws computed at a time, at most
+
+    struct Block {
+        // at[s]: the places where symbol s was drawn.
+        std::array<std::uint64_t, kSymbolCount + 1> at;
+        // barred[r]: the places reel r refuses whatever its cells: its excluded symbols, and
+        // the places not computed yet.
+        std::array<std::uint64_t, kReelCount> barred;
+        std::array<SymbolId, kBlock> symbol;
+        std::size_t ready;  // places computed
+    };
+
+    struct Reel {
+        // The four cells one byte each, cell 0 in the lowest byte: a shift moves every byte up
+        // one place and enters the new cell 0.
+        std::uint32_t cells;
+        // The places of the current block the next shift refuses: those of the symbols in
+        // cells 0..2, which that shift moves into view, and the reel's barred places.
+        std::uint64_t refused;
+    };
+
+    void Enter(std::size_t reel, SymbolId symbol) {
+        Reel& moving = reels_[reel];
+        // After this shift cells 0..2 hold the new symbol and the old cells 0 and 1.
+        moving.refused = block_.at[symbol] | block_.at[moving.cells & 0xff] |
+                         block_.at[moving.cells >> 8 & 0xff] | block_.barred[reel];
+        moving.cells = moving.cells << 8 | symbol;
+    }
+    std::uint64_t Refused(std::size_t reel) const;
+    void RefreshRefused();
+
+    // Every computed place is spent or refused: computes more, starts the next block, or draws
+    // one by one when nothing can be computed ahead. Returns the places now spent.
+    Spent ShiftBeyond(std::size_t reel);
+    // Computes the next count draws (up to the block's end) of a block starting at start; false
+    // when they cannot be computed ahead, or the block is complete.
+    bool ComputeMore(Block& block, RandomSource::Lookahead start, std::size_t count);
+    RandomSource::Lookahead NextStart() const;
+    static void Empty(Block& block);
+    void Restart();
+
+    RandomSource& random_;
+    RandomSource::Lookahead blockStart_;  // the source as it stands before place 0 of block_
+    bool blocked_ = false;                // nothing more can be computed ahead
+    std::array<Reel, kReelCount> reels_;
+    Block block_;  // the current block
+    Block next_;   // the block after it, when computed ahead
+};
+
+}  // namespace zebrovanta
