@@ -9,7 +9,6 @@
 // needed with probability below n / 2^64.
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -61,12 +61,6 @@ RandomSource::Lookahead ShiftRun::NextStart() const {
     return start;
 }
 
-std::uint64_t ShiftRun::Refused(std::size_t reel) const {
-    const std::uint32_t cells = reels_[reel].cells;
-    return block_.at[cells & 0xff] | block_.at[cells >> 8 & 0xff] | block_.at[cells >> 16 & 0xff] |
-           block_.barred[reel];
-}
-
 void ShiftRun::RefreshRefused() {
     for (std::size_t r = 0; r < kReelCount; ++r) reels_[r].refused = Refused(r);
 }
