@@ -1,9 +1,17 @@
 #include "Pause.h"
 
+#include <algorithm>
+
+#include <qpa/qwindowsysteminterface.h>
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QThread>
 #include <QWidget>
 
+#include "kit/StillFrame.h"
+#include "kit/WakeUpAt.h"
 #include "kit/WindowSystem.h"
 
 namespace zebrovanta {
@@ -12,18 +20,40 @@ void BlockingPause::operator()(QWidget& window, int milliseconds) {
     if (sleep_)
         sleep_(window, milliseconds);
     else
-        RepaintAndSleep(window, milliseconds);
+        RepaintAndHold(window, milliseconds);
 }
 
-void BlockingPause::RepaintAndSleep(QWidget& window, int milliseconds) {
+void BlockingPause::RepaintAndHold(QWidget& window, int milliseconds) {
     // A component just made visible finishes showing through a posted event; delivering posted
     // events (never clicks or timer ticks, which the pause holds back) lets the repaint include it.
     QCoreApplication::sendPostedEvents();
     window.repaint();
-    // On X11 a repaint only queues the drawing for the server, and a sleep straight after it
-    // would leave the player looking at the old picture for the whole pause.
+    // On X11 a repaint only queues the drawing for the server; the round trip makes the pause's
+    // picture the one on the screen before the pause begins.
     SyncWithWindowSystem();
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+
+    const StillFrame still;
+    const QDeadlineTimer end(milliseconds, Qt::PreciseTimer);
+    // The game's timers are excluded below, so the loop needs a wake-up of its own at the end.
+    const WakeUpAt wakeUp(end);
+    // Input stays queued in the window system's queue, timers stay due: after the pause the input
+    // rule judges the input as made during it, and a timer that fell due ticks once, as it would
+    // after sleeping. Everything else (the window manager's messages, exposes, the accessibility
+    // bus, Wayland's dispatch) is answered as it arrives, without a busy wait.
+    const QEventLoop::ProcessEventsFlags held =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+    while (!end.hasExpired()) {
+        if (wakeUp.Armed()) {
+            QCoreApplication::processEvents(held | QEventLoop::WaitForMoreEvents);
+        } else {
+            QCoreApplication::processEvents(held);
+            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, end.remainingTime())));
+        }
+    }
+    // The input held back arrived with a wake-up of the event loop, which the pause took: without
+    // a new one, the next loop would not look at the window system's queue before more arrives.
+    if (QWindowSystemInterface::windowSystemEventsQueued() > 0)
+        QAbstractEventDispatcher::instance()->wakeUp();
 }
 
 }  // namespace zebrovanta

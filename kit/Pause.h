@@ -1,7 +1,7 @@
 #pragma once
-// The game's blocking pauses: suspense and results are shown by repainting a window and then
-// holding the whole program still for a while. One instance, owned by the main window and handed
-// to every window that pauses; tests swap in a recorder so a bonus does not take 25 seconds.
+// The game's pauses: suspense and results are shown by repainting a window and then holding the
+// game still for a while. One instance, owned by the main window and handed to every window that
+// pauses; tests swap in a recorder so a bonus does not take 25 seconds.
 
 #include <functional>
 
@@ -13,15 +13,20 @@ class BlockingPause {
 public:
     using Sleep = std::function<void(QWidget& window, int milliseconds)>;
 
-    // Repaints the window at once, then blocks the user-interface thread: no tick, repaint or
-    // click is handled meanwhile.
+    // Repaints the window at once, then holds the game still for the time given (see
+    // RepaintAndHold).
     void operator()(QWidget& window, int milliseconds);
 
-    // Replaces the repaint-and-sleep (tests record the pauses instead); an empty one restores it.
+    // Replaces the repaint-and-hold (tests record the pauses instead); an empty one restores it.
     void SetSleep(Sleep sleep) { sleep_ = std::move(sleep); }
 
-    // The pause itself: repaints the window, makes sure the screen shows it, sleeps.
-    static void RepaintAndSleep(QWidget& window, int milliseconds);
+    // The pause itself. Repaints the window and makes sure the screen shows it; then, for the
+    // time given, nothing of the game runs: no timer ticks, no click, key or close request is
+    // taken (they wait in the window system's queue and the input rule judges them afterwards)
+    // and every window keeps the picture it had. The program still answers the window system
+    // meanwhile: the window manager's ping, a part of a window uncovered (redrawn with that same
+    // picture) and a screen reader's questions.
+    static void RepaintAndHold(QWidget& window, int milliseconds);
 
 private:
     Sleep sleep_;

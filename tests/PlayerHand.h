@@ -104,7 +104,7 @@ struct ShortPauses {
         pause.SetSleep([this, sleepMs](QWidget& window, int ms) {
             entries.push_back({&window, ms});
             if (during) during(window, ms);
-            BlockingPause::RepaintAndSleep(window, sleepMs);
+            BlockingPause::RepaintAndHold(window, sleepMs);
         });
     }
     std::vector<Entry> entries;

@@ -18,12 +18,17 @@
 
 namespace zebrovanta::testing {
 
+// How the helpers below look again: on a timer of their own, which the game's pauses hold back
+// as they hold the game's timers and the player's input. (A zero delay would be a queued call,
+// which a pause answers: it would poll all through a pause and use up its attempts.)
+constexpr int kLookAgainMs = 1;
+
 // Runs `act` once the next modal window is up, from inside its event loop: a modal exec()
 // blocks the test's own code, so whatever clicks it must be queued beforehand. Retries for a
 // while (from the event loop) until a modal window is active and open for input (a closing one
 // still counts as active while it delivers the input queued before it closes).
 inline void WhenModalOpens(std::function<void(QWidget& modal)> act, int attemptsLeft = 200) {
-    QTimer::singleShot(0, [act = std::move(act), attemptsLeft]() mutable {
+    QTimer::singleShot(kLookAgainMs, [act = std::move(act), attemptsLeft]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && InputGate::TakesInput(*modal)) {
             act(*modal);
@@ -36,7 +41,7 @@ inline void WhenModalOpens(std::function<void(QWidget& modal)> act, int attempts
 // Runs `act` once `window` is the modal window up and open for input; for a chain of modal
 // windows whose next one must not be mistaken for the one still closing.
 inline void WhenOpen(const QWidget& window, std::function<void()> act, int attemptsLeft = 2000) {
-    QTimer::singleShot(0, [&window, act = std::move(act), attemptsLeft]() mutable {
+    QTimer::singleShot(kLookAgainMs, [&window, act = std::move(act), attemptsLeft]() mutable {
         if (QApplication::activeModalWidget() == &window && InputGate::TakesInput(window))
             act();
         else if (attemptsLeft > 0)

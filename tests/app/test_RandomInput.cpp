@@ -75,7 +75,7 @@ public:
             // The player goes on clicking while the program holds still.
             if (!finishing_)
                 for (int n = Roll(0, 2); n > 0; --n) RandomInput();
-            BlockingPause::RepaintAndSleep(window, 0);
+            BlockingPause::RepaintAndHold(window, 0);
         });
         tick_.setInterval(0);
         QObject::connect(&tick_, &QTimer::timeout, [this] { Tick(); });
