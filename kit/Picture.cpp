@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "kit/FocusMarks.h"
 #include "kit/WindowSystem.h"
 
 namespace zebrovanta {
@@ -94,15 +93,13 @@ QStringList Picture::AccessibleKeys() const {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
     const QPixmap& shown = picture();
-    if (!shown.isNull()) {
-        const QSizeF size = shown.deviceIndependentSize();
-        QPointF corner((width() - size.width()) / 2, (height() - size.height()) / 2);
-        if (LooksPressed()) corner += QPointF(1, 1);
-        painter.drawPixmap(corner, shown);
-    }
-    if (hasFocus() && FocusMarks::Shown(*window())) FocusMarks::Draw(painter, rect());
+    if (shown.isNull()) return;
+    QPainter painter(this);
+    const QSizeF size = shown.deviceIndependentSize();
+    QPointF corner((width() - size.width()) / 2, (height() - size.height()) / 2);
+    if (LooksPressed()) corner += QPointF(1, 1);
+    painter.drawPixmap(corner, shown);
 }
 
 // A click is a press and a release over the picture, as with any push button.
@@ -140,16 +137,6 @@ void Picture::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!event->isAutoRepeat()) emit clicked();
-}
-
-void Picture::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void Picture::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 }  // namespace zebrovanta

@@ -83,8 +83,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Space and Return click the focused button.
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     LazyArtwork picture_;

@@ -226,17 +226,19 @@ private slots:
     // The focus mark shows once a key is used and goes with the next mouse press: a mouse
     // player's machine looks exactly as it always did.
     void theFocusMarkShowsOnlyAfterAKey() {
-        const QImage unfocused = Form1().ImageLinesMinus->grab().toImage();
+        // The arrow and the few pixels round it, where the mark is drawn.
+        const QRect around = Form1().ImageLinesMinus->geometry().adjusted(-5, -5, 5, 5);
+        const QImage unfocused = Form1().grab(around).toImage();
         hand.Key(Form1(), Qt::Key_Tab);
         TakeQueuedInput();
         QVERIFY(Form1().ImageLinesMinus->hasFocus());
         QVERIFY(FocusMarks::Shown(Form1()));
-        QVERIFY(Form1().ImageLinesMinus->grab().toImage() != unfocused);
+        QVERIFY(Form1().grab(around).toImage() != unfocused);
         hand.Click(*Form1().PaintBox1);  // a click that presses nothing
         TakeQueuedInput();
         QVERIFY(!FocusMarks::Shown(Form1()));
         QVERIFY(Form1().ImageLinesMinus->hasFocus());
-        QCOMPARE(Form1().ImageLinesMinus->grab().toImage(), unfocused);
+        QCOMPARE(Form1().grab(around).toImage(), unfocused);
         // A player who only clicks never sees it.
         program = std::make_unique<Program>();
         Form1().show();
