@@ -9,6 +9,7 @@
 #include "bonus/Unit4.h"
 #include "bonus/Unit5.h"
 #include "double/Unit6.h"
+#include "kit/FocusMarks.h"
 #include "kit/InputGate.h"
 
 namespace zebrovanta {
@@ -18,6 +19,8 @@ struct Program {
 
     // Input counts only on a window that is open and not blocked when the player acts.
     InputGate Gate;
+    // The focused button wears its mark once the player uses the keyboard.
+    FocusMarks Marks;
 
     TForm1 Form1;
     TForm2 Form2;

@@ -1,10 +1,12 @@
 #include "ReelArea.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <cstring>
 
 #include "Paylines.h"
+#include "app/ReelReading.h"
 
 namespace zebrovanta {
 
@@ -27,6 +29,13 @@ ReelArea::ReelArea(QWidget* parent, int scale)
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.setDevicePixelRatio(scale);
     canvas_.fill(QColor(0xA6, 0xCA, 0xF0));
+    DescribeReelArea();
+}
+
+void ReelArea::ShowResult(const QString& summary) {
+    result_ = summary;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ReelArea::AssignCellPictures(const MachineState& state) {
@@ -34,6 +43,7 @@ void ReelArea::AssignCellPictures(const MachineState& state) {
         for (std::size_t c = 0; c < kCellCount; ++c) {
             const SymbolId v = state.ReelWindow[r][c];
             if (v >= 1 && v <= kSymbolCount) Ekran[r][c] = Image[v];
+            symbols_[r][c] = v;
         }
     ++pictures_;
 }

@@ -35,6 +35,14 @@ public:
     // drawn over them, so a repaint would change nothing.
     bool Shows(const MachineState& state) const;
 
+    // What a screen reader reads of the area (app/ReelReading.h): the symbol each visible cell
+    // was last given (row 1..3, reel 0..4) and the result of the last spin, its description.
+    SymbolId ShownSymbol(int row, int reel) const {
+        return symbols_[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
+    }
+    void ShowResult(const QString& summary);
+    const QString& Result() const { return result_; }
+
     const QImage& Canvas() const { return canvas_; }
     int Scale() const { return scale_; }
 
@@ -53,6 +61,8 @@ private:
     Drawn drawn_;
     QImage canvas_;
     int scale_;
+    std::array<std::array<SymbolId, kCellCount>, kReelCount> symbols_{};
+    QString result_;
 };
 
 // The seven points of line n's polyline in the reel area's coordinates: a lead-in from x = 10,

@@ -11,6 +11,7 @@
 
 #include "LineEvaluation.h"
 #include "MachineStart.h"
+#include "Readings.h"
 #include "SpinCycle.h"
 #include "app/OutlinedLabel.h"
 #include "app/ReelArea.h"
@@ -19,7 +20,9 @@
 #include "bonus/Unit4.h"
 #include "bonus/Unit5.h"
 #include "double/Unit6.h"
+#include "kit/Accessible.h"
 #include "kit/Artwork.h"
+#include "kit/KeyboardPlay.h"
 #include "kit/Picture.h"
 #include "kit/Placement.h"
 
@@ -52,6 +55,7 @@ QLabel* MeterLabel(QWidget* parent, int left, int top, int width) {
     label->setAlignment(Qt::AlignCenter);
     label->setFont(GameFont(13));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    HideFromScreenReaders(*label);  // its box reads the amount with its caption
     return label;
 }
 
@@ -144,6 +148,8 @@ TForm1::TForm1() {
     Image27->setPicture(Artwork("main/banknotes", ratio));
 
     PaintBox1->Image = symbols.get();
+    PaintBox1->setAccessibleName("Барабани");
+    FreeSpins1->setAccessibleName("Безплатни игри");
 
     // Each button is called by the word on it and acts while its flag is on. The meter boxes
     // and the banknotes are Double as well; a box reads as its meter, caption and amount.
@@ -172,6 +178,24 @@ TForm1::TForm1() {
     for (Picture* doubles :
          {ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba, Image27})
         doubles->setAccessibleDescription("ДУБЪЛ");
+
+    // The keys. With no button focused Space and Return are Start; on a focused button they
+    // press that button. The arrows set the lines (up, down) and the stake per line (right,
+    // left); D or Д is Double (Qt names a Cyrillic letter by its capital's code).
+    ImageStart->SetKeys({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
+    ImageTablica->SetKeys({Qt::Key_F1});
+    ImageDouble->SetKeys({Qt::Key_D, u'Д'});
+    ImageLinesPlus->SetKeys({Qt::Key_Up});
+    ImageLinesMinus->SetKeys({Qt::Key_Down});
+    ImageKanalPlus->SetKeys({Qt::Key_Right});
+    ImageKanalMinus->SetKeys({Qt::Key_Left});
+    // Tab reads the window as a page: the meters, the banknotes, the arrows, the three buttons.
+    SetTabOrder({ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba, Image27,
+                 ImageLinesMinus, ImageLinesPlus, ImageKanalMinus, ImageKanalPlus, ImageTablica,
+                 ImageDouble, ImageStart});
+    DescribeWindow(*this, QAccessible::Window);
+    // The machine opens with no button focused, so that Space and Return are Start.
+    setFocus(Qt::OtherFocusReason);
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -228,6 +252,7 @@ void TForm1::RefreshMeters() {
     TotalKanal->setText(QString::number(State.TotalBet));
     Pechalba->setText(QString::number(State.WinAmount));
     FreeSpins1->setText(State.FreeSpins != 0 ? QString::number(State.FreeSpins) : QString());
+    Picture::ShowWhichAct(*this);  // a screen reader hears the new amounts
 }
 
 void TForm1::ShowButtonStates() {
@@ -321,6 +346,8 @@ void TForm1::FinishSpin() {
     Timer2->start();
     if (CreditLineWin(State) > 0) DrawWinLines();
     RefreshMeters();
+    PaintBox1->ShowResult(QString::fromStdString(SpinSummary(State)));
+    Announce(*this, PaintBox1->Result());
     if (BonusChainDue(State)) {
         Pause(*this, 1000);
         ClearBonusPicks(State);
@@ -362,21 +389,15 @@ void TForm1::ImageTablicaClick() {
     if (State.TableEnabled) Form2->exec();
 }
 
-// The keys press the buttons through the buttons' own handlers, so a key acts exactly when a
-// click would. A held key's repeats do nothing, as a held mouse button does nothing more.
+// The keys press the buttons as clicks, through the buttons' own handlers, so a key acts exactly
+// when a click would. Escape takes the focus off the buttons: Space and Return are Start again.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    const bool plain = event->modifiers() == Qt::NoModifier && !event->isAutoRepeat();
-    switch (plain ? event->key() : 0) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-            ImageStartClick();
-            break;
-        case Qt::Key_F1:
-            ImageTablicaClick();
-            break;
-        default:
-            QWidget::keyPressEvent(event);
+    if (PressButtonOfKey(*this, *event)) return;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        setFocus(Qt::OtherFocusReason);
+        return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zebrovanta

@@ -107,7 +107,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Space and Return press Start, F1 the pay table.
+    // The buttons' keys press them; Escape leaves no button focused.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "Readings.h"
 #include "kit/JpegImage.h"
 #include "kit/Picture.h"
 
@@ -11,6 +12,9 @@ namespace zebrovanta {
 TForm2::TForm2(QWidget* mainWindow)
     : ModalWindow(mainWindow, "Легенда", 945, 599, Qt::white, CaptionButtons::CloseBox) {
     Image1 = new Picture(this, 0, 0, 941, 595);
+    // The legend is one picture; a screen reader reads its pays and lines as text.
+    Image1->setAccessibleName("Легенда");
+    Image1->setAccessibleDescription(QString::fromStdString(PayTableText()));
 }
 
 // The legend is decoded the first time the table is opened, not at start-up, where it would

@@ -36,7 +36,20 @@ void PrintHelp() {
         "money. Without options it opens the machine.\n"
         "\n"
         "  --help     print this help and exit\n"
-        "  --version  print the version and exit\n");
+        "  --version  print the version and exit\n"
+        "\n"
+        "Keys (letters in Latin or Cyrillic):\n"
+        "  Tab, Shift+Tab   move the focus among the buttons that act now\n"
+        "  Space, Return    press the focused button; with none focused, Start\n"
+        "  Machine:   Space or Return Start (СТАРТ), Up/Down lines (ЛИНИИ +/-),\n"
+        "             Right/Left stake per line (КАНАЛ +/-), D or Д Double (ДУБЪЛ),\n"
+        "             F1 pay table (ТАБЛИЦА), Escape no button focused\n"
+        "  Pay table: Escape closes it\n"
+        "  Bottles:   1 to 5 pick a bottle; arrows move the focus\n"
+        "  Glasses:   arrows move the focus, Space or Return opens the glass\n"
+        "  Bonus win: Return, Space or Escape OK\n"
+        "  Double-up: V or В vodka (ВОДКА), B or Б beer (БИРА), J or Ж joker (ЖОКЕР),\n"
+        "             Escape, Z or З collect (ЗАПИС)\n");
 }
 
 bool CanReachX11() {

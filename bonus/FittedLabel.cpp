@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "kit/Artwork.h"
+#include "kit/Picture.h"
 
 namespace zebrovanta {
 
@@ -44,6 +45,7 @@ void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Unco
         pause(window, stepMs);
         SetFittedText(*value.label, value.text);
         value.label->show();
+        Picture::ShowWhichAct(window);  // a screen reader reads the value uncovered
     }
     pause(window, lingerMs);
 }

@@ -5,6 +5,7 @@
 
 #include "DrinkArt.h"
 #include "FittedLabel.h"
+#include "kit/Accessible.h"
 #include "kit/Picture.h"
 
 namespace zebrovanta {
@@ -48,11 +49,16 @@ TForm3::TForm3(MachineState& state, RandomSource& random, BlockingPause& pause, 
     Image5 = new Picture(this, 164, 212, 170, 22);
     Image5->setArtwork("bonus/pick_bottle");
     Image5->setAccessibleName("ИЗБЕРЕТЕ БУТИЛКА");
+    // Keys 1 to 5 pick their bottles; the arrows carry the focus along the row.
+    const std::array<int, kBottleCount> keys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5};
     for (int k = 1; k <= kBottleCount; ++k) {
         Bottle(k).MakeButton("Бутилка " + QString::number(k),
                              [this] { return Pick.BottlePickOpen; });
         Bottle(k).ReportValue([&label = MultiplierLabel(k)] { return ShownText(label); });
+        Bottle(k).SetKeys({keys[static_cast<std::size_t>(k - 1)]});
+        HideFromScreenReaders(MultiplierLabel(k));  // its bottle reads it
     }
+    LetArrowsMoveFocus();
 
     connect(Butilka1, &Picture::clicked, this, &TForm3::Butilka1Click);
     connect(Butilka2, &Picture::clicked, this, &TForm3::Butilka2Click);
@@ -84,6 +90,7 @@ void TForm3::BottleClick(int bottle) {
     SetFittedPixelSize(label, kPickedValuePixels);
     SetFittedText(label, MultiplierText(State.BonusMultiplier));
     label.show();
+    Announce(*this, Bottle(bottle).accessibleName() + ": " + label.text());
     RevealBottles();
 }
 

@@ -8,6 +8,7 @@
 #include "DrinkArt.h"
 #include "FittedLabel.h"
 #include "Unit3.h"
+#include "kit/Accessible.h"
 #include "kit/Picture.h"
 
 namespace zebrovanta {
@@ -82,6 +83,12 @@ TForm4::TForm4(MachineState& state, RandomSource& random, BlockingPause& pause,
                                      Qt::yellow);
     Label16 = MakeFittedLabel(this, 20, 10, kMultiplierPixels);
     Label16->show();
+    // The picked bottle reads its multiplier; the sums read as their glasses' values.
+    Image2->ReportValue([this] { return Label16->text(); });
+    HideFromScreenReaders(*Label16);
+    for (QLabel* label : labels_) HideFromScreenReaders(*label);
+    // The arrows carry the focus across the pyramid; Space or Return opens the focused glass.
+    LetArrowsMoveFocus();
     // A glass acts while the pick is open and it is still closed, as PickGlass takes it.
     for (std::size_t k = 0; k < kGlassCount; ++k) {
         glasses_[k]->MakeButton("Чаша " + QString::number(k + 1),
@@ -153,6 +160,8 @@ void TForm4::GlassClick(int glass) {
     SetFittedPixelSize(label, kPickedValuePixels);
     SetFittedText(label, QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)]));
     label.show();
+    Announce(*this, outcome == GlassOutcome::Decided ? "Три чаши с еднакви суми: " + label.text()
+                                                     : label.text());
     if (outcome == GlassOutcome::Decided) RevealGlasses();
 }
 

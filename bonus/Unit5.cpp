@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "SpinCycle.h"
+#include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/Picture.h"
 
@@ -35,6 +36,7 @@ TForm5::TForm5(MachineState& state, QWidget* mainWindow)
     Image2 = new Picture(this, 176, 249, 128, 29);
     Image2->setArtwork("bonus/ok");
     Image2->MakeButton("OK");
+    Image2->SetKeys({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space});
     connect(Image2, &Picture::clicked, this, &TForm5::Image2Click);
 }
 
@@ -51,6 +53,7 @@ void TForm5::FormShow() {
                         .arg(State.BonusMultiplier)
                         .arg(State.LineBet)
                         .arg(win));
+    Announce(*this, Image1->accessibleName() + " " + win + ". " + Label2->text());
 }
 
 void TForm5::Image2Click() { accept(); }

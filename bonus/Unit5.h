@@ -1,6 +1,7 @@
 #pragma once
 // The bonus win window, the last of the bonus chain: it announces the win and how it was
-// reached, and closes on OK. It only shows; the spin cycle credits the same amount afterwards.
+// reached, and closes on OK (or Return, Space, Escape). It only shows; the spin cycle credits
+// the same amount afterwards.
 
 #include "MachineState.h"
 #include "kit/ModalWindow.h"

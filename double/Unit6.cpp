@@ -8,7 +8,9 @@
 
 #include "app/Unit1.h"
 #include "double/RaisedPanel.h"
+#include "kit/Accessible.h"
 #include "kit/Artwork.h"
+#include "kit/KeyboardPlay.h"
 #include "kit/Picture.h"
 
 namespace zebrovanta {
@@ -40,14 +42,22 @@ void Colour(QLabel* panel, const QColor& colour) {
     panel->setPalette(palette);
 }
 
+// A bar stays on the window and lights by filling itself red; unlit it lets the window show
+// through. Showing and hiding it at every blink would tell a screen reader of every blink.
 QFrame* RedBar(QWidget* parent, int left, int top) {
     auto* bar = new QFrame(parent);
     bar->setGeometry(left, top, 105, 15);
-    bar->setAutoFillBackground(true);
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, kRed);
     bar->setPalette(palette);
+    HideFromScreenReaders(*bar);
     return bar;
+}
+
+void Light(QFrame* bar, bool lit) {
+    if (bar->autoFillBackground() == lit) return;
+    bar->setAutoFillBackground(lit);
+    bar->update();
 }
 
 ScreenRect ToScreenRect(const QRect& rect) {
@@ -83,8 +93,9 @@ TForm6::TForm6(MachineState& state, RandomSource& random, BlockingPause& pause, 
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(GameFont(13));
     Label1->setStyleSheet("color: red; background: transparent");
-    // The amount sits on the box: clicks on it reach the box and collect.
+    // The amount sits on the box: clicks on it reach the box and collect, and the box reads it.
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    HideFromScreenReaders(*Label1);
     // The box reads as the amount at stake, and a click on it collects.
     Image5->MakeButton("ПЕЧАЛБА");
     Image5->setAccessibleDescription("ЗАПИС");
@@ -116,11 +127,20 @@ TForm6::TForm6(MachineState& state, RandomSource& random, BlockingPause& pause, 
     Image2->MakeButton("БИРА", [this] { return TakesPlay(Game); });
     Image3->MakeButton("ЗАПИС");
     Image4->MakeButton("ЖОКЕР", [this] { return TakesJoker(Game, State); });
+    // V or В guesses vodka, B or Б beer, J or Ж plays the joker; Escape, Z or З collects.
+    Image1->SetKeys({Qt::Key_V, u'В'});
+    Image2->SetKeys({Qt::Key_B, u'Б'});
+    Image3->SetKeys({Qt::Key_Escape, Qt::Key_Z, u'З'});
+    Image4->SetKeys({Qt::Key_J, u'Ж'});
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kBlinkStartMs);
     Timer2 = new QTimer(this);
     Timer2->setInterval(kWanderIntervalMs);
+
+    // Tab reads the window as a page: the column, the win box, then the buttons left to right.
+    SetTabOrder({List[0], List[1], List[2], List[3], List[4], List[5], List[6], List[7], List[8],
+                 List[9], Image5, Image3, Image4, Image1, Image2});
 
     connect(Image1, &Picture::clicked, this, &TForm6::Image1Click);
     connect(Image2, &Picture::clicked, this, &TForm6::Image2Click);
@@ -150,6 +170,7 @@ void TForm6::FormShow() {
         QLabel* panel = PanelOfStep(step);
         Colour(panel, kYellow);
         panel->setText(QString::number(RungAmount(State.WinAmount, step)));
+        panel->setAccessibleDescription(QString());
     }
     StartDoubleUp(Game, State, Random);
     Label1->setText(QString::number(DoubleResult));
@@ -171,11 +192,13 @@ void TForm6::Guess(Drink drink) {
     const StepResult step = PlayGuess(Game, State, Random, drink);
     if (step.GameOver) {
         ShowStep(step);
+        AnnounceStep(step, DrinkName(*Game.History[0]));
         EndGame({kGameOverPauseMs, kGuessPauseMs});
         return;
     }
     Pause(*this, kGuessPauseMs);
     ShowStep(step);
+    AnnounceStep(step, DrinkName(*Game.History[0]));
 }
 
 void TForm6::Image3Click() { accept(); }
@@ -186,6 +209,7 @@ void TForm6::Image4Click() {
     const StepResult step = PlayJoker(Game, State);
     Image4->hide();
     ShowStep(step);
+    AnnounceStep(step, Image4->accessibleName());
     if (step.GameOver) EndGame({kGameOverPauseMs});
 }
 
@@ -209,6 +233,7 @@ void TForm6::ShowStep(const StepResult& step) {
     ShowHistory();
     Picture::ShowWhichAct(*this);
     Colour(PanelOfStep(step.Step), step.Won ? kLime : kMaroon);
+    PanelOfStep(step.Step)->setAccessibleDescription(step.Won ? "спечелено" : "загубено");
     Label1->setText(QString::number(DoubleResult));
     if (step.GameOver) {
         Timer1->stop();
@@ -230,8 +255,23 @@ void TForm6::ShowHistory() {
 }
 
 void TForm6::LightBarAbove(Drink drink) {
-    Shape1->setVisible(drink == Drink::Vodka);
-    Shape2->setVisible(drink == Drink::Bira);
+    Light(Shape1, drink == Drink::Vodka);
+    Light(Shape2, drink == Drink::Bira);
+}
+
+bool TForm6::BarLit(Drink drink) const {
+    return (drink == Drink::Vodka ? Shape1 : Shape2)->autoFillBackground();
+}
+
+// What a sighted player sees a result do: the drink drawn (or the joker), the rung and its state.
+void TForm6::AnnounceStep(const StepResult& step, const QString& cause) {
+    const QLabel* rung = PanelOfStep(step.Step);
+    Announce(*this, cause + ". " + rung->accessibleName() + " " + rung->accessibleDescription() +
+                        ": " + QString::number(DoubleResult) + ".");
+}
+
+QString TForm6::DrinkName(Drink drink) const {
+    return (drink == Drink::Vodka ? Image1 : Image2)->accessibleName();
 }
 
 // Each pause repaints the window first, so the end of the game is on screen throughout.

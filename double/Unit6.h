@@ -41,7 +41,9 @@ public:
     Picture* Image5;  // the win box; a click collects
     QFrame* Shape1;   // red bar above ВОДКА
     QFrame* Shape2;   // red bar above БИРА
-    QLabel* Label1;   // the amount at stake, inside the win box
+    // Whether the bar above the drink is lit.
+    bool BarLit(Drink drink) const;
+    QLabel* Label1;  // the amount at stake, inside the win box
     // The column of drinks drawn, newest on top: List[0] is List1. A click on a slot collects.
     std::array<Picture*, kHistorySlots> List;
     LazyArtwork ImageVodka;  // the tags the column shows
@@ -79,6 +81,9 @@ private:
     void ShowStep(const StepResult& step);
     void ShowHistory();
     void LightBarAbove(Drink drink);
+    // Tells a screen reader what decided the rung (the drink drawn, the joker) and what it did.
+    void AnnounceStep(const StepResult& step, const QString& cause);
+    QString DrinkName(Drink drink) const;
     // A game that has ended shows at once and stays on screen through its pauses; then the
     // window closes.
     void EndGame(std::initializer_list<int> pausesMs);

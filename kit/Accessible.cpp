@@ -7,6 +7,10 @@ namespace zebrovanta {
 
 namespace {
 
+constexpr const char* kWindowRole = "zebrovantaWindowRole";
+constexpr const char* kDecoration = "zebrovantaDecoration";
+constexpr const char* kAnnouncer = "zebrovantaAnnouncement";
+
 // Asks the component on every question rather than keeping a pointer to it: Qt may still ask
 // while the widget is being destroyed, when it has ceased to be a component.
 class ComponentInterface : public QAccessibleWidget {
@@ -20,7 +24,10 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         const AccessibleComponent* component = Component();
-        if (kind == QAccessible::Value && component != nullptr) return component->AccessibleValue();
+        if (component == nullptr) return QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Value) return component->AccessibleValue();
+        if (kind == QAccessible::Name)
+            return NameWithValue(widget()->accessibleName(), component->AccessibleValue());
         return QAccessibleWidget::text(kind);
     }
 
@@ -31,26 +38,134 @@ public:
         return state;
     }
 
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        const AccessibleComponent* component = Component();
+        if (component != nullptr && component->AccessiblePressable()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        AccessibleComponent* component = MutableComponent();
+        if (action == pressAction() && component != nullptr && component->AccessiblePressable())
+            component->AccessiblePress();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        const AccessibleComponent* component = Component();
+        if (action == pressAction() && component != nullptr) return component->AccessibleKeys();
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
 private:
     const AccessibleComponent* Component() const {
         return dynamic_cast<const AccessibleComponent*>(widget());
     }
+    AccessibleComponent* MutableComponent() { return dynamic_cast<AccessibleComponent*>(widget()); }
 };
 
-QAccessibleInterface* DescribeComponent(const QString&, QObject* object) {
+// A game window: its role, and only the children that are not decoration.
+class WindowInterface : public QAccessibleWidget {
+public:
+    explicit WindowInterface(QWidget* window)
+        : QAccessibleWidget(
+              window, static_cast<QAccessible::Role>(window->property(kWindowRole).toInt())) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr || !child->object() || !child->object()->isWidgetType()) return -1;
+        return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Children() const {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child != nullptr && !child->isWindow() && !child->property(kDecoration).toBool())
+                children.append(child);
+        }
+        return children;
+    }
+};
+
+QAccessibleInterface* Describe(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr || dynamic_cast<AccessibleComponent*>(widget) == nullptr) return nullptr;
-    return new ComponentInterface(widget);
+    if (widget == nullptr) return nullptr;
+    if (dynamic_cast<AccessibleComponent*>(widget) != nullptr)
+        return new ComponentInterface(widget);
+    if (widget->isWindow() && widget->property(kWindowRole).isValid())
+        return new WindowInterface(widget);
+    return nullptr;
+}
+
+void InstallFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&Describe);
+        return true;
+    }();
+    (void)installed;
+}
+
+// The window's notification: a component of no size that draws nothing and takes no click, so
+// the picture stays as it is; it shows anew with every announcement.
+class Announcement : public QWidget, public AccessibleComponent {
+public:
+    explicit Announcement(QWidget* window) : QWidget(window) {
+        setObjectName(kAnnouncer);
+        setGeometry(0, 0, 1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Notification; }
+    QString AccessibleValue() const override { return {}; }
+    bool AccessibleDisabled() const override { return false; }
+};
+
+Announcement* AnnouncementOf(const QWidget& window) {
+    return window.findChild<Announcement*>(kAnnouncer, Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
 
-AccessibleComponent::AccessibleComponent() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&DescribeComponent);
-        return true;
-    }();
-    (void)installed;
+AccessibleComponent::AccessibleComponent() { InstallFactory(); }
+
+QString NameWithValue(const QString& name, const QString& value) {
+    if (value.isEmpty()) return name;
+    if (name.isEmpty()) return value;
+    return name + ' ' + value;
+}
+
+void DescribeWindow(QWidget& window, QAccessible::Role role) {
+    InstallFactory();
+    window.setProperty(kWindowRole, static_cast<int>(role));
+    if (AnnouncementOf(window) == nullptr) new Announcement(&window);
+}
+
+void HideFromScreenReaders(QWidget& component) { component.setProperty(kDecoration, true); }
+
+void Announce(QWidget& window, const QString& text) {
+    Announcement* announcement = AnnouncementOf(window);
+    if (announcement == nullptr) return;
+    // Shown again, so a screen reader presents it afresh even when the text repeats.
+    announcement->hide();
+    announcement->setAccessibleName(text);
+    announcement->show();
+}
+
+QString LastAnnouncement(const QWidget& window) {
+    const Announcement* announcement = AnnouncementOf(window);
+    return announcement != nullptr ? announcement->accessibleName() : QString();
 }
 
 }  // namespace zebrovanta

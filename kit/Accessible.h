@@ -1,13 +1,22 @@
 #pragma once
-// What a component of the game tells a screen reader. Qt describes a plain widget by its class:
-// a picture button would read as an unnamed graphic and a meter as its bare number. A component
-// that derives from AccessibleComponent is described by itself instead: its role, its value
-// (a meter's amount, an uncovered bottle's multiplier) and whether a click on it acts now, which
-// is false while its button is greyed. Its name and description are the widget's own accessible
-// name and description, written where its window builds it.
+// What the game's windows tell a screen reader. Qt describes a plain widget by its class: a
+// picture button would read as an unnamed graphic, a meter as its bare number and a window as a
+// filler. This kit describes them by themselves instead:
+// - a component that derives from AccessibleComponent reads as its role, its name with its value
+//   ("БАЛАНС 5000", "Бутилка 2 X4") and, while a click on it would do nothing, as disabled. A
+//   button has a press action, which its window system receives as the player's click (see
+//   Picture), and the keys that press it as the action's key bindings;
+// - a game window reads as a window whose decoration (bars, frames, amounts a box already reads)
+//   is left out, and announces what changes in it through a notification, which the desktop's
+//   screen reader speaks whatever has the focus.
+// Names and descriptions are the widgets' own accessible name and description, written where
+// their windows build them.
 
 #include <QAccessible>
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace zebrovanta {
 
@@ -23,6 +32,26 @@ public:
     virtual QString AccessibleValue() const = 0;
     // A greyed button reads as disabled.
     virtual bool AccessibleDisabled() const = 0;
+    // A button can be pressed by a screen reader; the press is the player's click on it.
+    virtual bool AccessiblePressable() const { return false; }
+    virtual void AccessiblePress() {}
+    // The keys that press it, as a screen reader names them ("F1", "D", "Д").
+    virtual QStringList AccessibleKeys() const { return {}; }
 };
+
+// What a screen reader reads as a component's name: its name, then its value if it has one.
+QString NameWithValue(const QString& name, const QString& value);
+
+// Makes a top-level window read as `role`, without its decoration, and gives it the
+// notification through which Announce speaks.
+void DescribeWindow(QWidget& window, QAccessible::Role role);
+// Leaves a component out of its window's tree: it only decorates, or repeats what another
+// component reads.
+void HideFromScreenReaders(QWidget& component);
+// Tells a screen reader what has just changed in the window (a spin's result, a drink drawn).
+// The window's notification shows with the text as its name; it stays readable until the next.
+void Announce(QWidget& window, const QString& text);
+// The window's last announcement; empty before the first.
+QString LastAnnouncement(const QWidget& window);
 
 }  // namespace zebrovanta

@@ -1,9 +1,13 @@
 #include "ModalWindow.h"
 
+#include <QKeyEvent>
 #include <QPalette>
+#include <QShowEvent>
 
+#include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/InputGate.h"
+#include "kit/KeyboardPlay.h"
 
 namespace zebrovanta {
 
@@ -21,6 +25,7 @@ ModalWindow::ModalWindow(QWidget* mainWindow, const QString& caption, int client
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     setFont(GameFont(11, false));
+    DescribeWindow(*this, QAccessible::Dialog);
 }
 
 void ModalWindow::done(int result) {
@@ -28,11 +33,24 @@ void ModalWindow::done(int result) {
     QDialog::done(result);
 }
 
+// Qt would focus the first button that takes the focus when the window comes up, and Space
+// would press it; the window itself takes the focus instead, until the player moves it.
+void ModalWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) setFocus(Qt::OtherFocusReason);
+}
+
 // Qt centres a dialog on its parent at every showing unless it counts as moved; marking it moved
 // when it hides makes it reopen where it closed.
 void ModalWindow::hideEvent(QHideEvent* event) {
     setAttribute(Qt::WA_Moved, true);
     QDialog::hideEvent(event);
+}
+
+void ModalWindow::keyPressEvent(QKeyEvent* event) {
+    if (PressButtonOfKey(*this, *event)) return;
+    if (arrowsMoveFocus_ && MoveFocusByArrow(*this, *event)) return;
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace zebrovanta

@@ -4,6 +4,8 @@
 // the first time (Qt keeps its top-left corner on the screen) and reopening where it last closed.
 // Every way of closing one comes through done(), which first lets the input the player made
 // before it reach the program while the window still blocks the others (see InputGate).
+// Each opens with no button focused; its buttons' own keys press them (Picture::SetKeys), and
+// where its buttons stand in rows the arrow keys carry the focus across them.
 
 #include <QColor>
 #include <QDialog>
@@ -21,7 +23,14 @@ public:
     void done(int result) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The arrow keys move the focus among the window's buttons (the bottles, the glasses).
+    void LetArrowsMoveFocus() { arrowsMoveFocus_ = true; }
+
+private:
+    bool arrowsMoveFocus_ = false;
 };
 
 }  // namespace zebrovanta

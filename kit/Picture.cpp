@@ -1,12 +1,17 @@
 #include "Picture.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "kit/WindowSystem.h"
 
 namespace zebrovanta {
 
 Picture::Picture(QWidget* parent, int left, int top, int width, int height) : QWidget(parent) {
     setGeometry(left, top, width, height);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void Picture::setPicture(const QPixmap& picture) {
@@ -23,14 +28,26 @@ void Picture::MakeButton(const QString& name, std::function<bool()> acts) {
     button_ = true;
     acts_ = std::move(acts);
     setAccessibleName(name);
+    shownActing_ = !Acts();  // so that the first showing sets everything
     ShowWhetherItActs();
 }
 
-void Picture::ReportValue(std::function<QString()> value) { value_ = std::move(value); }
+void Picture::ReportValue(std::function<QString()> value) {
+    value_ = std::move(value);
+    shownValue_ = AccessibleValue();
+}
+
+void Picture::SetKeys(std::initializer_list<int> keys) { keys_ = QList<int>(keys); }
 
 bool Picture::Acts() const { return button_ && (!acts_ || acts_()); }
 
 void Picture::ShowWhetherItActs() {
+    const QString value = AccessibleValue();
+    if (value != shownValue_) {
+        shownValue_ = value;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     const bool acts = Acts();
     if (acts == shownActing_) return;
     shownActing_ = acts;
@@ -38,9 +55,13 @@ void Picture::ShowWhetherItActs() {
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
+    // Tab stops only on what acts now. A focused button that stops acting keeps the focus, so
+    // the player keeps their place through a spin or a pause; a key on it does what a click does.
+    setFocusPolicy(acts ? Qt::TabFocus : Qt::NoFocus);
     if (pressed_) update();  // a held press stops or starts looking pressed
     QAccessible::State changed;
     changed.disabled = true;
+    changed.focusable = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
 }
@@ -60,6 +81,16 @@ QAccessible::Role Picture::AccessibleRole() const {
 QString Picture::AccessibleValue() const { return value_ ? value_() : QString(); }
 
 bool Picture::AccessibleDisabled() const { return button_ && !Acts(); }
+
+// Never the click handler itself: a screen reader's request is answered even during a pause,
+// and the click it makes must wait for the pause and pass the input rule as the mouse's would.
+void Picture::AccessiblePress() { QueueClick(*this); }
+
+QStringList Picture::AccessibleKeys() const {
+    QStringList names;
+    for (int key : keys_) names << QKeySequence(key).toString(QKeySequence::NativeText);
+    return names;
+}
 
 void Picture::paintEvent(QPaintEvent*) {
     const QPixmap& shown = picture();
@@ -94,6 +125,18 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     update();
     if (click) emit clicked();
+}
+
+// A held key's repeats do nothing, as a held mouse button does nothing more.
+void Picture::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!activates || modifiers != Qt::NoModifier) {
+        event->ignore();  // the window's own keys
+        return;
+    }
+    if (!event->isAutoRepeat()) emit clicked();
 }
 
 }  // namespace zebrovanta

@@ -9,11 +9,20 @@
 // button is held on it; while it is greyed the pointer stays an arrow, it never looks pressed
 // and a screen reader reads it as disabled. Clicks are reported either way: the window's handler
 // asks the same flag, so what a click does is decided in one place.
+//
+// A button is played by keyboard too. While it acts it takes the focus by Tab; Space or Return
+// on the focused button, or one of its own keys (`SetKeys`) anywhere in its window, is a click
+// on it, reported through the same signal. Once the player uses the keyboard the focused button
+// wears a focus mark (see FocusMarks); a mouse player never sees one. A screen reader presses it
+// through its press action, which queues a click in the window system (QueueClick): the press
+// waits behind a pause and passes the input rule as the player's click would.
 
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
@@ -36,11 +45,18 @@ public:
     void MakeButton(const QString& name, std::function<bool()> acts = {});
     // What it reads as its value to a screen reader: a meter's amount, an uncovered sum.
     void ReportValue(std::function<QString()> value);
+    // The keys that press it wherever the focus is in its window (Qt::Key values); a key from
+    // the keypad counts as the same key.
+    void SetKeys(std::initializer_list<int> keys);
+    bool HasKey(int key) const { return keys_.contains(key); }
+    // A click from the keyboard: reported as a click, whether or not it acts.
+    void Press() { emit clicked(); }
 
     // A button whose flag is on.
     bool Acts() const;
-    // Shows again whether it acts: the pointer over it, the pressed look, the state a screen
-    // reader reads. Its window calls this whenever the flag may have changed.
+    // Shows again whether it acts: the pointer over it, the pressed look, whether Tab stops on
+    // it, and what a screen reader reads (its state, and its name with a value that changed).
+    // Its window calls this whenever the flag or the value may have changed.
     void ShowWhetherItActs();
     // ... for every picture of a window.
     static void ShowWhichAct(QWidget& window);
@@ -50,6 +66,9 @@ public:
     QAccessible::Role AccessibleRole() const override;
     QString AccessibleValue() const override;
     bool AccessibleDisabled() const override;
+    bool AccessiblePressable() const override { return button_; }
+    void AccessiblePress() override;
+    QStringList AccessibleKeys() const override;
 
 signals:
     void clicked();
@@ -62,13 +81,17 @@ protected:
     // The second press of a double-click arrives as a double-click, which Qt would hand on as one
     // more press: a picture takes a double-click as the single click it began with.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Space and Return click the focused button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     LazyArtwork picture_;
     bool button_ = false;
     std::function<bool()> acts_;
     std::function<QString()> value_;
+    QList<int> keys_;
     bool shownActing_ = false;  // what the pointer and a screen reader were last shown
+    QString shownValue_;        // the value a screen reader was last told
     bool pressed_ = false;      // the left button went down on it and is still held
     bool pointerInside_ = false;
 };

@@ -57,12 +57,15 @@ public:
 
     // A key pressed and released on a window; an auto-repeat is what the window system sends
     // for a key held down.
-    void Key(const QWidget& window, int key, bool autoRepeat = false) {
+    void Key(const QWidget& window, int key, bool autoRepeat = false,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         now_ += 1000;
-        KeyEvent(window, QEvent::KeyPress, key, autoRepeat);
+        KeyEvent(window, QEvent::KeyPress, key, autoRepeat, modifiers);
         now_ += 50;
-        KeyEvent(window, QEvent::KeyRelease, key, autoRepeat);
+        KeyEvent(window, QEvent::KeyRelease, key, autoRepeat, modifiers);
     }
+    // Shift+Tab, as the window system reports it.
+    void BackTab(const QWidget& window) { Key(window, Qt::Key_Backtab, false, Qt::ShiftModifier); }
 
     // The close box of the window's title bar (or Alt+F4).
     void CloseBox(const QWidget& window) {
@@ -83,10 +86,11 @@ private:
             handle, now_, local, handle->mapToGlobal(local.toPoint()), held, changed, type);
     }
 
-    void KeyEvent(const QWidget& window, QEvent::Type type, int key, bool autoRepeat) {
+    void KeyEvent(const QWidget& window, QEvent::Type type, int key, bool autoRepeat,
+                  Qt::KeyboardModifiers modifiers) {
         QWindow* handle = window.window()->windowHandle();
         if (handle == nullptr) return;
-        QWindowSystemInterface::handleKeyEvent<Queued>(handle, now_, type, key, Qt::NoModifier,
+        QWindowSystemInterface::handleKeyEvent<Queued>(handle, now_, type, key, modifiers,
                                                        QString(), autoRepeat);
     }
 

@@ -1,8 +1,11 @@
-// The keyboard on the machine: Space and Return press Start and F1 opens the pay table, only
-// while the button is lit, and under the same rule as a click: a key made while a modal window
-// blocks the machine is dropped, even when it is delivered after that window has closed. No key
-// plays the bonus picks or the double-up. Every key goes through the window system's event
-// queue, as a keyboard's does.
+// The keyboard: every button has a key or takes the focus by Tab, and a key presses a button
+// only while the button is lit, under the same rule as a click: a key made while a modal window
+// blocks the machine is dropped, even when it is delivered after that window has closed. The
+// whole game, bonus and double-up included, can be played without the mouse. The focus mark
+// shows only once a key is used. Every key goes through the window system's event queue, as a
+// keyboard's does.
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -15,11 +18,48 @@
 #include "Screens.h"
 #include "WindowTesting.h"
 #include "app/Program.h"
+#include "app/ReelArea.h"
 #include "kit/Artwork.h"
+#include "kit/FocusMarks.h"
 #include "kit/Picture.h"
 
 using namespace zebrovanta;
 using namespace zebrovanta::testing;
+
+namespace {
+
+// Counts every mouse event the program receives.
+class MouseWatch : public QObject {
+public:
+    MouseWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+                ++events;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+// What a screen reader reads as focused: the name of the focused component, or "" when the
+// window itself holds the focus.
+QString FocusedReading() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->isWindow()) return QString();
+    return QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+}
+
+}  // namespace
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -62,32 +102,255 @@ private slots:
         program.reset();
     }
 
-    // On the machine at rest Space and Return spin once and F1 opens the table once; other keys
-    // do nothing (the stake arrows have no keys, Escape does not close the machine).
+    // On the machine at rest, with no button focused, Space and Return (and the keypad's Enter)
+    // spin once, F1 opens the table once, the arrows step the lines and the stake per line
+    // (stopping at their bounds); Double is grey, so D and Д do nothing; other keys do nothing
+    // (Escape does not close the machine).
     void theKeysPressTheirButtons_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("spins");
         QTest::addColumn<int>("tables");
-        QTest::newRow("Space") << int(Qt::Key_Space) << true << 0;
-        QTest::newRow("Return") << int(Qt::Key_Return) << true << 0;
-        QTest::newRow("F1") << int(Qt::Key_F1) << false << 1;
-        QTest::newRow("+") << int(Qt::Key_Plus) << false << 0;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << 0;
+        QTest::addColumn<uint>("lines");
+        QTest::addColumn<uint>("lineBet");
+        QTest::newRow("Space") << int(Qt::Key_Space) << true << 0 << 50u << 1u;
+        QTest::newRow("Return") << int(Qt::Key_Return) << true << 0 << 50u << 1u;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true << 0 << 50u << 1u;
+        QTest::newRow("F1") << int(Qt::Key_F1) << false << 1 << 50u << 1u;
+        QTest::newRow("Up") << int(Qt::Key_Up) << false << 0 << 50u << 1u;
+        QTest::newRow("Down") << int(Qt::Key_Down) << false << 0 << 49u << 1u;
+        QTest::newRow("Right") << int(Qt::Key_Right) << false << 0 << 50u << 2u;
+        QTest::newRow("Left") << int(Qt::Key_Left) << false << 0 << 50u << 1u;
+        QTest::newRow("D") << int(Qt::Key_D) << false << 0 << 50u << 1u;
+        QTest::newRow("Д") << int(u'Д') << false << 0 << 50u << 1u;
+        QTest::newRow("+") << int(Qt::Key_Plus) << false << 0 << 50u << 1u;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << 0 << 50u << 1u;
     }
     void theKeysPressTheirButtons() {
         QFETCH(int, key);
         QFETCH(bool, spins);
         QFETCH(int, tables);
+        QFETCH(uint, lines);
+        QFETCH(uint, lineBet);
         hand.Key(Form1(), key);
         TakeQueuedInput();
         QTRY_COMPARE(tablesOpened, tables);
         QCOMPARE(Spinning(), spins);
-        QCOMPARE(State().Balance, spins ? 4950 : 5000);
-        QCOMPARE(Form1().Credit->text(), spins ? QString("4950") : QString("5000"));
+        const int stake = spins ? 50 : 0;
+        QCOMPARE(State().Balance, 5000 - stake);
+        QCOMPARE(Form1().Credit->text(), QString::number(5000 - stake));
         QCOMPARE(State().StartEnabled, !spins);
-        QCOMPARE(State().LineCount, 50u);
-        QCOMPARE(State().LineBet, 1u);
+        QCOMPARE(State().LineCount, lines);
+        QCOMPARE(State().LineBet, lineBet);
+        QCOMPARE(Form1().TotalKanal->text(), QString::number(lines * lineBet));
         QVERIFY(Form1().isVisible());
+        QVERIFY(!State().DoubleEnabled);
+    }
+
+    // After a win D and Д gamble it, as a click on ДУБЪЛ does; Escape collects in the
+    // double-up.
+    void bothLettersOfDoubleGamble_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("D") << int(Qt::Key_D);
+        QTest::newRow("Д") << int(u'Д');
+    }
+    void bothLettersOfDoubleGamble() {
+        QFETCH(int, key);
+        AfterAWinOf(Form1(), 10);
+        bool opened = false;
+        WhenOpen(Form6(), [&] {
+            opened = true;
+            hand.Key(Form6(), Qt::Key_Escape);
+        });
+        hand.Key(Form1(), key);
+        TakeQueuedInput();
+        QVERIFY(opened);
+        QVERIFY(!Form6().isVisible());
+        QCOMPARE(State().Balance, 5010);
+        QVERIFY(!State().DoubleEnabled);  // one win is gambled once
+    }
+
+    // Tab and Shift+Tab visit the buttons that act now, in reading order, round the end; at
+    // rest the meter boxes and the banknotes (which are Double) are grey and left out.
+    void tabVisitsTheButtonsThatAct_data() {
+        QTest::addColumn<bool>("afterAWin");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QStringList>("visited");
+        QTest::newRow("at rest") << false << false
+                                 << QStringList{"ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -", "КАНАЛ +",
+                                                "ТАБЛИЦА", "СТАРТ",   "ЛИНИИ -"};
+        QTest::newRow("at rest, backwards")
+            << false << true << QStringList{"СТАРТ", "ТАБЛИЦА", "КАНАЛ +", "КАНАЛ -", "ЛИНИИ +"};
+        QTest::newRow("after a win")
+            << true << false
+            << QStringList{"БАЛАНС 5010", "ЛИНИИ 50", "КАНАЛ 1", "ОБЩ ЗАЛОГ 50", "ПЕЧАЛБА 10",
+                           "Банкноти",    "ЛИНИИ -",  "ЛИНИИ +", "КАНАЛ -",      "КАНАЛ +",
+                           "ТАБЛИЦА",     "ДУБЪЛ",    "СТАРТ",   "БАЛАНС 5010"};
+    }
+    void tabVisitsTheButtonsThatAct() {
+        QFETCH(bool, afterAWin);
+        QFETCH(bool, backwards);
+        QFETCH(QStringList, visited);
+        if (afterAWin) {
+            AfterAWinOf(Form1(), 10);
+            Form1().RefreshMeters();
+        }
+        QCOMPARE(FocusedReading(), QString());  // the machine opens with no button focused
+        QStringList found;
+        for (qsizetype step = 0; step < visited.size(); ++step) {
+            if (backwards)
+                hand.BackTab(Form1());
+            else
+                hand.Key(Form1(), Qt::Key_Tab);
+            TakeQueuedInput();
+            found << FocusedReading();
+        }
+        QCOMPARE(found, visited);
+    }
+
+    // Space and Return press the focused button instead of Start; Escape leaves no button
+    // focused and Space is Start again.
+    void spaceAndReturnPressTheFocusedButton() {
+        hand.Key(Form1(), Qt::Key_Tab);  // ЛИНИИ -
+        hand.Key(Form1(), Qt::Key_Space);
+        hand.Key(Form1(), Qt::Key_Return);
+        TakeQueuedInput();
+        QCOMPARE(State().LineCount, 48u);
+        QVERIFY(!Spinning());
+        hand.Key(Form1(), Qt::Key_Escape);
+        hand.Key(Form1(), Qt::Key_Space);
+        TakeQueuedInput();
+        QVERIFY(Spinning());
+        QCOMPARE(State().Balance, 5000 - 48);
+    }
+
+    // The focus mark shows once a key is used and goes with the next mouse press: a mouse
+    // player's machine looks exactly as it always did.
+    void theFocusMarkShowsOnlyAfterAKey() {
+        // The arrow and the few pixels round it, where the mark is drawn.
+        const QRect around = Form1().ImageLinesMinus->geometry().adjusted(-5, -5, 5, 5);
+        const QImage unfocused = Form1().grab(around).toImage();
+        hand.Key(Form1(), Qt::Key_Tab);
+        TakeQueuedInput();
+        QVERIFY(Form1().ImageLinesMinus->hasFocus());
+        QVERIFY(FocusMarks::Shown(Form1()));
+        QVERIFY(Form1().grab(around).toImage() != unfocused);
+        hand.Click(*Form1().PaintBox1);  // a click that presses nothing
+        TakeQueuedInput();
+        QVERIFY(!FocusMarks::Shown(Form1()));
+        QVERIFY(Form1().ImageLinesMinus->hasFocus());
+        QCOMPARE(Form1().grab(around).toImage(), unfocused);
+        // A player who only clicks never sees it.
+        program = std::make_unique<Program>();
+        Form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        pauses.emplace(Form1().Pause);
+        const QImage before = Form1().grab().toImage();
+        hand.Click(*Form1().ImageLinesMinus);
+        hand.Click(*Form1().ImageLinesPlus);
+        TakeQueuedInput();
+        QVERIFY(!FocusMarks::Shown(Form1()));
+        QCOMPARE(Form1().grab().toImage(), before);
+    }
+
+    // The whole game without one mouse event: the lines and the stake by arrows and by Tab,
+    // the pay table opened and closed, a spin that wins and opens the bonus chain, a bottle
+    // picked by its digit, three glasses opened by arrows, Return and Space, the bonus win
+    // confirmed, the win gambled on vodka and collected.
+    void aWholeGameByKeyboardAlone() {
+        tableWatch.stop();
+        MouseWatch mice;
+        ScriptedDraws draws(Form1().Random);
+        hand.Key(Form1(), Qt::Key_Down);
+        hand.Key(Form1(), Qt::Key_Down);
+        hand.Key(Form1(), Qt::Key_Right);
+        for (int tab = 0; tab < 4; ++tab) hand.Key(Form1(), Qt::Key_Tab);  // to КАНАЛ +
+        hand.Key(Form1(), Qt::Key_Space);
+        hand.Key(Form1(), Qt::Key_Escape);
+        TakeQueuedInput();
+        QCOMPARE(State().LineCount, 48u);
+        QCOMPARE(State().LineBet, 3u);
+        QCOMPARE(Form1().TotalKanal->text(), QString("144"));
+
+        bool tableOpened = false;
+        WhenOpen(program->Form2, [&] {
+            tableOpened = true;
+            hand.Key(program->Form2, Qt::Key_Escape);
+        });
+        hand.Key(Form1(), Qt::Key_F1);
+        TakeQueuedInput();
+        QVERIFY(tableOpened);
+        QVERIFY(!program->Form2.isVisible());
+
+        // Lines 1, 20 and 21 pay two vodkas, 5 line bets each; three Bonus symbols.
+        ScriptSpinTo(Form1(), draws,
+                     Screen("Bonus    Kafe  Salata  Skater    Kartofi",
+                            "Vodka    Vodka Kartofi Kartofi   Bira",
+                            "Kebapche Bonus Bonus   Nadenitsa Salata"));
+        draws.Add({1, 3, 0, 4, 2});  // the bottles hide 2, 4, 1, 5, 3
+        // The glasses in order, lowest sum first: 13, 14 and 15 hide the 450s.
+        draws.Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+        QStringList played;
+        WhenOpen(program->Form3, [&] {
+            played << "bottles";
+            hand.Key(program->Form3, Qt::Key_2);
+            WhenOpen(program->Form4, [&] {
+                played << "glasses";
+                hand.Key(program->Form4, Qt::Key_Left);  // the last glass
+                hand.Key(program->Form4, Qt::Key_Return);
+                hand.Key(program->Form4, Qt::Key_Left);
+                hand.Key(program->Form4, Qt::Key_Space);
+                hand.Key(program->Form4, Qt::Key_Left);
+                hand.Key(program->Form4, Qt::Key_Return);
+                WhenOpen(program->Form5, [&] {
+                    played << "bonus win";
+                    hand.Key(program->Form5, Qt::Key_Return);
+                });
+            });
+        });
+        hand.Key(Form1(), Qt::Key_Space);
+        TakeQueuedInput();
+        QVERIFY(Spinning());
+        RunSpin(Form1());
+        TakeQueuedInput();
+        QCOMPARE(played, QStringList({"bottles", "glasses", "bonus win"}));
+        QCOMPARE(State().BonusBottle, 2);
+        QCOMPARE(State().BonusMultiplier, 4);
+        QCOMPARE(State().WinAmount, 45);
+        // 450 x 4 x 3 from the bonus, 45 from the lines, 144 staked.
+        QCOMPARE(State().Balance, 5000 - 144 + 45 + 5400);
+        QVERIFY(State().DoubleEnabled);
+
+        draws.Add(1);  // vodka
+        bool gambled = false;
+        WhenOpen(Form6(), [&] {
+            gambled = true;
+            hand.Key(Form6(), Qt::Key_V);
+            hand.Key(Form6(), Qt::Key_Escape);  // collects once the suspense is over
+        });
+        hand.Key(Form1(), u'Д');
+        TakeQueuedInput();
+        QVERIFY(gambled);
+        QVERIFY(!Form6().isVisible());
+        QCOMPARE(State().Balance, 5000 - 144 + 5400 + 90);
+        QCOMPARE(Form1().Credit->text(), QString::number(5000 - 144 + 5400 + 90));
+        QCOMPARE(draws.Left(), 0u);
+        QCOMPARE(mice.events, 0);
+    }
+
+    // The bottle window does not trap the keyboard: the arrows carry the focus along the
+    // bottles, Return picks the focused one.
+    void theArrowsPickABottle() {
+        ScriptedDraws draws(Form1().Random);
+        draws.Add({1, 3, 0, 4, 2});  // multipliers 2, 4, 1, 5, 3
+        TForm3& bottles = program->Form3;
+        WhenOpen(bottles, [&] {
+            for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
+                hand.Key(bottles, key);
+            hand.Key(bottles, Qt::Key_Return);
+        });
+        bottles.exec();
+        QCOMPARE(State().BonusBottle, 2);
+        QCOMPARE(State().BonusMultiplier, 4);
     }
 
     // While the reels turn Start and Table are grey: a second key does nothing.

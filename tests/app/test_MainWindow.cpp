@@ -25,42 +25,6 @@ bool Shows(const Picture* button, const QPixmap& picture) {
     return button->picture().cacheKey() == picture.cacheKey();
 }
 
-// Runs the spin ticks until the spin has finished (Timer1 stops), as the timer would.
-int RunSpin(TForm1& form) {
-    int ticks = 0;
-    while (form.Timer1->isActive() && ticks < 1000) {
-        form.Timer1Timer();
-        ++ticks;
-    }
-    return ticks;
-}
-
-// Scripts the draws of one spin so that it stops on `screen` (rows 1..3 of each reel, symbols
-// the reel allows), and sets the reels' cells before the launch to match: each reel draws a
-// cycle of five different symbols, so no draw is ever refused.
-void ScriptSpinTo(TForm1& form, ScriptedDraws& script, const MachineState& screen) {
-    std::array<std::array<SymbolId, 5>, kReelCount> cycle{};
-    for (std::size_t r = 0; r < kReelCount; ++r) {
-        const auto& rows = screen.ReelWindow[r];
-        // Drawn last to first: cell 0 and one more symbol, then rows 1, 2 and 3.
-        std::size_t spare = 0;
-        std::array<SymbolId, 2> others{};
-        for (SymbolId s = Kartofi; s <= Vodka && spare < 2; ++s)
-            if (s != rows[1] && s != rows[2] && s != rows[3]) others[spare++] = s;
-        cycle[r] = {others[1], rows[3], rows[2], rows[1], others[0]};
-        // Cell c before the launch is the draw c steps before the first.
-        const int last = int(kReelStopSteps[r]);
-        for (int c = 0; c < 4; ++c)
-            form.State.ReelWindow[r][std::size_t(c)] =
-                cycle[r][std::size_t(((4 - last - c) % 5 + 10) % 5)];
-    }
-    for (std::uint32_t step = 1; step <= kReelStopSteps[4]; ++step)
-        for (std::size_t r = 0; r < kReelCount; ++r)
-            if (step <= kReelStopSteps[r])
-                script.Add(DrawOf(
-                    cycle[r][std::size_t(((int(step) + 4 - int(kReelStopSteps[r])) % 5 + 5) % 5)]));
-}
-
 }  // namespace
 
 class MainWindowTest : public QObject {

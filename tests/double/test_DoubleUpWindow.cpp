@@ -255,8 +255,8 @@ private slots:
         QString amountDuringPause;
         bool columnEmptyDuringPause = false;
         Form1().Pause.SetSleep([&](QWidget&, int) {
-            barsDuringPause[0] = !Form6().Shape1->isHidden();
-            barsDuringPause[1] = !Form6().Shape2->isHidden();
+            barsDuringPause[0] = Form6().BarLit(Drink::Vodka);
+            barsDuringPause[1] = Form6().BarLit(Drink::Bira);
             panelDuringPause = ColourOf(Form6().Panel1);
             amountDuringPause = Form6().Label1->text();
             columnEmptyDuringPause = Form6().List[0]->picture().isNull();
@@ -282,11 +282,11 @@ private slots:
             QCOMPARE(Form6().Timer1->interval(), 400 - 30 * rungs);
             QCOMPARE(Form6().Timer2->isActive(), rungs == 6);
             Form6().Timer1Timer();
-            const bool vodkaLit = !Form6().Shape1->isHidden();
-            QCOMPARE(Form6().Shape2->isHidden(), vodkaLit);
+            const bool vodkaLit = Form6().BarLit(Drink::Vodka);
+            QCOMPARE(!Form6().BarLit(Drink::Bira), vodkaLit);
             Form6().Timer1Timer();
-            QCOMPARE(Form6().Shape1->isHidden(), vodkaLit);
-            QCOMPARE(Form6().Shape2->isHidden(), !vodkaLit);
+            QCOMPARE(!Form6().BarLit(Drink::Vodka), vodkaLit);
+            QCOMPARE(!Form6().BarLit(Drink::Bira), !vodkaLit);
         }
     }
 

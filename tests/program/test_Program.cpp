@@ -98,6 +98,10 @@ private slots:
                                  [&](const QString& line) { return line.startsWith(option); }),
                      qPrintable(option));
         }
+        // The keys, Latin and Cyrillic where a letter is meant.
+        for (const QString key : {"Tab, Shift+Tab", "F1", "D or Д", "1 to 5", "V or В", "B or Б",
+                                  "J or Ж", "Escape, Z or З"})
+            QVERIFY2(run.output.contains(key), qPrintable(key));
     }
 
     void withoutDisplayItSaysSoInOneLine_data() {

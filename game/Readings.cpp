@@ -1,0 +1,107 @@
+#include "Readings.h"
+
+#include "LineEvaluation.h"
+#include "Paylines.h"
+#include "SymbolCounts.h"
+
+namespace zebrovanta {
+
+namespace {
+
+constexpr std::array<const char*, kSymbolCount + 1> kSymbolNames{
+    "",      "Картофи", "Наденица", "Салата", "Кебапче", "Кафе", "Бира", "Вино",
+    "Коняк", "Ракия",   "Водка",    "Бонус",  "Скатер",  "x2",   "x5",   "x10"};
+
+// The legend's order: the drinks from the dearest, then the foods from the dearest.
+constexpr std::array<SymbolId, 10> kLegendOrder{Vodka, Rakia,    Koniak, Vino,      Bira,
+                                                Kafe,  Kebapche, Salata, Nadenitsa, Kartofi};
+
+// The run of one line's five symbols, reel 1 first: the reel-1 symbol and how far it runs, the
+// reel's own multiplier standing in for it. The pay is the pay table's for that run.
+LineRun MeasureRun(const std::array<SymbolId, kReelCount>& symbols) {
+    LineRun run;
+    run.Symbol = symbols[0];
+    run.Count = 1;
+    for (std::size_t k = 1; k < kReelCount; ++k) {
+        if (symbols[k] == run.Symbol) {
+            ++run.Count;
+        } else if (symbols[k] == kReelMultiplier[k]) {
+            ++run.Count;
+            run.Multiplier *= kReelMultiplierValue[k];
+        } else {
+            break;
+        }
+    }
+    if (IsPayingSymbol(run.Symbol))
+        run.Pay = PayTable[run.Symbol][static_cast<std::size_t>(run.Count)] * run.Multiplier;
+    return run;
+}
+
+}  // namespace
+
+const char* SymbolName(SymbolId symbol) {
+    return symbol <= kSymbolCount ? kSymbolNames[symbol] : "";
+}
+
+std::vector<LineRun> WinningRuns(const MachineState& state) {
+    std::vector<LineRun> runs;
+    for (int line = 1; line <= kLineCount; ++line) {
+        if (state.LineWins[static_cast<std::size_t>(line - 1)] == 0) continue;
+        LineRun run = MeasureRun(LineSymbols(state, line));
+        run.Line = line;
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+std::string SpinSummary(const MachineState& state) {
+    std::string summary;
+    const auto sentence = [&summary](const std::string& text) {
+        if (!summary.empty()) summary += ' ';
+        summary += text;
+    };
+    if (state.WinAmount > 0) {
+        sentence("Печалба " + std::to_string(state.WinAmount) + '.');
+        for (const LineRun& run : WinningRuns(state)) {
+            std::string line = "Линия " + std::to_string(run.Line) + ": " +
+                               std::to_string(run.Count) + ' ' + SymbolName(run.Symbol);
+            if (run.Multiplier > 1) line += " x" + std::to_string(run.Multiplier);
+            sentence(line + ", " + std::to_string(run.Pay * state.LineBet) + '.');
+        }
+    }
+    if (const std::uint32_t award = FreeSpinAward(CountSkater(state)); award > 0)
+        sentence("Безплатни игри: " + std::to_string(award) + '.');
+    if (CountBonus(state) >= kBonusThreshold) sentence("Бонус игра.");
+    if (summary.empty()) summary = "Няма печалба.";
+    return summary;
+}
+
+std::string PayTableText() {
+    std::string text = "Печалби в залози на линия, от барабан 1 надясно.";
+    for (SymbolId symbol : kLegendOrder) {
+        text += ' ';
+        text += SymbolName(symbol);
+        text += ':';
+        const char* separator = " ";
+        for (int run = 5; run >= 2; --run) {
+            const std::int64_t pay = PayTable[symbol][static_cast<std::size_t>(run)];
+            if (pay == 0) continue;
+            text += separator + std::to_string(run) + " - " + std::to_string(pay);
+            separator = ", ";
+        }
+        text += '.';
+    }
+    text +=
+        " x2 на барабани 2 и 3, x5 на барабан 4 и x10 на барабан 5 заместват символа на линията"
+        " и умножават печалбата. 3, 4 или 5 Скатер навсякъде дават 10, 15 или 20 безплатни игри."
+        " 3 или повече Бонус навсякъде отварят бонус играта. Редове на линиите, 1 горе, 3 долу:";
+    for (int line = 1; line <= kLineCount; ++line) {
+        text += " Линия " + std::to_string(line) + ':';
+        for (std::uint8_t row : PaylineTable[static_cast<std::size_t>(line - 1)])
+            text += ' ' + std::to_string(row);
+        text += line == kLineCount ? '.' : ';';
+    }
+    return text;
+}
+
+}  // namespace zebrovanta

@@ -1,0 +1,90 @@
+#include "FocusMarks.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "kit/Accessible.h"
+#include "kit/Picture.h"
+
+namespace zebrovanta {
+
+namespace {
+
+constexpr const char* kShown = "zebrovantaFocusMarkShown";
+constexpr const char* kRing = "zebrovantaFocusRing";
+constexpr int kReach = 4;  // how far the ring lies outside the button
+
+const QColor kOutline(0x1E, 0x14, 0x0F);  // the dark outline of the game's art
+const QColor kMark(0xFF, 0xD8, 0x00);     // the yellow of the lit buttons
+
+// A rounded yellow ring in a dark outline, drawn round the focused button; it takes no click
+// and a screen reader does not find it.
+class Ring : public QWidget {
+public:
+    explicit Ring(QWidget* window) : QWidget(window) {
+        setObjectName(kRing);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        HideFromScreenReaders(*this);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame = QRectF(rect()).adjusted(2, 2, -2, -2);
+        const qreal radius = std::min<qreal>(8, std::min(frame.width(), frame.height()) / 3);
+        painter.setPen(QPen(kOutline, 4));
+        painter.drawRoundedRect(frame, radius, radius);
+        painter.setPen(QPen(kMark, 2));
+        painter.drawRoundedRect(frame, radius, radius);
+    }
+};
+
+// Puts the window's ring round its focused button, or hides it.
+void PlaceRing(QWidget& window) {
+    auto* ring = window.findChild<Ring*>(kRing, Qt::FindDirectChildrenOnly);
+    auto* focused = qobject_cast<Picture*>(window.focusWidget());
+    const bool show = FocusMarks::Shown(window) && focused != nullptr && focused->isVisible();
+    if (!show) {
+        if (ring != nullptr) ring->hide();
+        return;
+    }
+    if (ring == nullptr) ring = new Ring(&window);
+    const QRect area(focused->mapTo(&window, QPoint(0, 0)), focused->size());
+    ring->setGeometry(area.adjusted(-kReach, -kReach, kReach, kReach));
+    ring->raise();
+    ring->show();
+}
+
+}  // namespace
+
+FocusMarks::FocusMarks() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool FocusMarks::Shown(const QWidget& window) { return window.property(kShown).toBool(); }
+
+bool FocusMarks::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) return false;
+    QWidget& window = *static_cast<QWidget*>(watched)->window();
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            window.setProperty(kShown, event->type() == QEvent::KeyPress);
+            PlaceRing(window);
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            PlaceRing(window);
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+}  // namespace zebrovanta

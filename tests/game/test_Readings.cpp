@@ -1,0 +1,124 @@
+// What the machine says in words: symbols named as the legend prints them, the result of a spin
+// in sentences, and the legend as text. The words are held to literal texts and to the rules
+// card, never to the game's own tables.
+#include <QTest>
+
+#include <random>
+
+#include "LineEvaluation.h"
+#include "Readings.h"
+#include "RulesCard.h"
+#include "Screens.h"
+
+using namespace zebrovanta;
+using namespace zebrovanta::testing;
+
+class ReadingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The paying symbols by the legend's names, the others by the words the legend prints.
+    void symbolsReadAsTheLegendNamesThem() {
+        for (const rules::PayCardRow& row : rules::kPayCard)
+            QCOMPARE(SymbolName(row.symbol), row.legendName);
+        QCOMPARE(SymbolName(Bonus), "Бонус");
+        QCOMPARE(SymbolName(Skater), "Скатер");
+        QCOMPARE(SymbolName(X2), "x2");
+        QCOMPARE(SymbolName(X5), "x5");
+        QCOMPARE(SymbolName(X10), "x10");
+        QCOMPARE(SymbolName(0), "");
+        QCOMPARE(SymbolName(16), "");
+    }
+
+    // A stopped screen priced as the spin cycle prices it, then told in words.
+    void aSpinIsToldInWords_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("lineBet");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("nothing") << QStringList{"Kafe   Bira   Salata Vino    Kartofi",
+                                                "Vodka  Kafe   Bira   Salata  Vino",
+                                                "Salata Vino   Vodka  Kartofi Bira"}
+                                 << 1 << "Няма печалба.";
+        // The middle row's two vodkas pay on lines 1, 20 and 21: 5 line bets each, at 3 a
+        // line bet 15 credits.
+        QTest::newRow("two vodkas on three lines")
+            << QStringList{"Kafe   Bira   Salata  Vino    Kartofi",
+                           "Vodka  Vodka  Kartofi Salata  Vino",
+                           "Salata Kafe   Bira    Kartofi Bira"}
+            << 3
+            << "Печалба 45. Линия 1: 2 Водка, 15. Линия 20: 2 Водка, 15. Линия 21: 2 Водка, 15.";
+        // The top row's vodka runs into the multipliers along seven lines.
+        QTest::newRow("multipliers")
+            << QStringList{"Vodka  X2   X2     X5      X10", "Skater Bira Salata Vino    Kartofi",
+                           "Bonus  Vino Bira   Kartofi Bira"}
+            << 1
+            << "Печалба 204200. Линия 2: 5 Водка x200, 200000. Линия 12: 2 Водка x2, 10. "
+               "Линия 23: 2 Водка x2, 10. Линия 34: 2 Водка x2, 10. Линия 39: 3 Водка x4, 160. "
+               "Линия 42: 2 Водка x2, 10. Линия 48: 4 Водка x20, 4000.";
+        QTest::newRow("three skaters and three bonus symbols")
+            << QStringList{"Skater Bira   Salata Vino    Skater",
+                           "Vodka  Kafe   Skater Bonus   Vino", "Bonus  Vino   Bonus  Kartofi Bira"}
+            << 1 << "Безплатни игри: 10. Бонус игра.";
+    }
+    void aSpinIsToldInWords() {
+        QFETCH(QStringList, rows);
+        QFETCH(int, lineBet);
+        QFETCH(QString, summary);
+        MachineState state = Screen(qPrintable(rows[0]), qPrintable(rows[1]), qPrintable(rows[2]));
+        state.LineBet = static_cast<std::uint32_t>(lineBet);
+        state.WinAmount = EvaluateLines(state) * lineBet;
+        QCOMPARE(QString::fromStdString(SpinSummary(state)), summary);
+    }
+
+    // The runs the summary tells are the runs that were paid: on random screens they add up
+    // to what the lines paid, and each run's pay is the card's pay for its count times its
+    // multiplier.
+    void theRunsToldAreTheRunsPaid() {
+        std::mt19937 dice(17);
+        std::uniform_int_distribution<int> symbol(Kartofi, Vodka);
+        for (int screen = 0; screen < 2000; ++screen) {
+            MachineState state;
+            for (std::size_t r = 0; r < kReelCount; ++r)
+                for (std::size_t c = 1; c < kCellCount; ++c) {
+                    // Now and then the reel's own multiplier, as the generator deals it.
+                    const bool multiplier = r > 0 && dice() % 6 == 0;
+                    state.ReelWindow[r][c] =
+                        multiplier ? kReelMultiplier[r] : SymbolId(symbol(dice));
+                }
+            const std::int64_t paid = EvaluateLines(state);
+            std::int64_t told = 0;
+            for (const LineRun& run : WinningRuns(state)) {
+                QCOMPARE(run.Pay, rules::CardPay(run.Symbol, run.Count) * run.Multiplier);
+                QVERIFY(run.Pay > 0);
+                told += run.Pay;
+            }
+            QCOMPARE(told, paid);
+        }
+    }
+
+    // The legend as text: every pay of the card and every line's rows.
+    void theLegendReadsEveryPayAndLine() {
+        const QString text = QString::fromStdString(PayTableText());
+        QVERIFY(text.contains("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."));
+        QVERIFY(text.contains("Картофи: 5 - 50, 4 - 10, 3 - 5."));
+        for (const rules::PayCardRow& row : rules::kPayCard) {
+            QString pays = QString(row.legendName) + ":";
+            const char* separator = " ";
+            for (int run = 5; run >= 2; --run) {
+                if (row.runOf2to5[std::size_t(run - 2)] == 0) continue;
+                pays += separator +
+                        QString("%1 - %2").arg(run).arg(row.runOf2to5[std::size_t(run - 2)]);
+                separator = ", ";
+            }
+            QVERIFY2(text.contains(pays + "."), qPrintable(pays));
+        }
+        for (std::size_t n = 0; n < rules::kPaylineCard.size(); ++n) {
+            QString line = QString("Линия %1:").arg(n + 1);
+            for (int row : rules::kPaylineCard[n]) line += QString(" %1").arg(row);
+            QVERIFY2(text.contains(line + (n + 1 == rules::kPaylineCard.size() ? "." : ";")),
+                     qPrintable(line));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(ReadingsTest)
+#include "test_Readings.moc"
