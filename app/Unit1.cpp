@@ -155,6 +155,9 @@ TForm1::TForm1() {
     ImageLinesPlus->MakeButton("ЛИНИИ +", flag(State.LinesPlusEnabled));
     ImageKanalMinus->MakeButton("КАНАЛ -", flag(State.KanalMinusEnabled));
     ImageKanalPlus->MakeButton("КАНАЛ +", flag(State.KanalPlusEnabled));
+    // The arrows step the stake: every press counts, both of a double-click too.
+    for (Picture* arrow : {ImageLinesMinus, ImageLinesPlus, ImageKanalMinus, ImageKanalPlus})
+        arrow->MakeStepper();
     const struct {
         Picture* box;
         const char* caption;

@@ -34,6 +34,10 @@ public:
     // Makes the picture a button called `name`. `acts` answers whether a click acts now; a
     // button without it always acts.
     void MakeButton(const QString& name, std::function<bool()> acts = {});
+    // Makes the button a stepper, which acts on every press: the second press of a double-click
+    // is a second click. Other buttons take a double-click as one click, so a nervous double
+    // click never plays twice.
+    void MakeStepper() { stepper_ = true; }
     // What it reads as its value to a screen reader: a meter's amount, an uncovered sum.
     void ReportValue(std::function<QString()> value);
 
@@ -60,12 +64,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a double-click arrives as a double-click, which Qt would hand on as one
-    // more press: a picture takes a double-click as the single click it began with.
+    // more press: a picture takes a double-click as the single click it began with, a stepper
+    // as the second press it is.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     LazyArtwork picture_;
     bool button_ = false;
+    bool stepper_ = false;
     std::function<bool()> acts_;
     std::function<QString()> value_;
     bool shownActing_ = false;  // what the pointer and a screen reader were last shown
