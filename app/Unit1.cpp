@@ -341,7 +341,10 @@ void TForm1::FinishSpin() {
     } else {
         EnableControls();
     }
+    // The reels once more after the bonus windows, and the lines over them at once: the lines
+    // are on screen in the same frame as the win meter, not a repaint period later.
     PaintReels();
+    DrawWinLines();
 }
 
 void TForm1::Timer2Timer() {
