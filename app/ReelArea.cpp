@@ -112,7 +112,8 @@ std::array<QPoint, 7> WinLinePoints(int line) {
 
 // Everything dark is drawn before anything red, so where lines and frames cross they stay red
 // and the dark edge only outlines the whole drawing: over red art (x2, the cup, the fries box,
-// the Bonus rim) the line still has a border, and nine lines read as lines, not a web.
+// the Bonus rim) a line still has a border. The frames say which symbols paid when many lines
+// cross.
 void ReelArea::DrawWinLines(const MachineState& state) {
     std::vector<QPolygonF> lines;
     for (int n = 1; n <= kLineCount; ++n) {
