@@ -11,10 +11,11 @@
 namespace zebrovanta {
 
 // The blur steps of a moving reel, fastest first: the reel's speed in logical pixels per second
-// from which a step applies, and the length of its smear in logical pixels. The length is about
-// the distance the reel travels while a 60 Hz display shows one frame, held to 40 px at full
-// speed so a symbol keeps its colours and outline. Slower reels (the last two stages, 11 and
-// 8 px a frame) are settling and are shown sharp.
+// from which a step applies, and the length of its smear in logical pixels. The length is a
+// little under the distance the reel travels while a 60 Hz display shows one frame (33 and
+// 17 px at the 5 and 10 ms ticks), held to 40 px at full speed so a symbol keeps its colours and
+// outline. Slower reels (the last two stages, 11 and 8 px a frame) are settling and are shown
+// sharp.
 struct BlurStep {
     int fromSpeed;
     int length;
