@@ -3,9 +3,15 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <tuple>
+#include <vector>
 
+#include "LineEvaluation.h"
 #include "Paylines.h"
+#include "SpinCycle.h"
 #include "app/ReelReading.h"
 
 namespace zebrovanta {
@@ -18,6 +24,13 @@ constexpr int kAreaHeight = kRowCount * kCellSize;  // 375
 // Centre of a reel's column (reel 0..4) and of a row (1..3), in area coordinates.
 constexpr int CentreX(int reel) { return 62 + kCellSize * reel; }
 constexpr int CentreY(int row) { return 62 + kCellSize * (row - 1); }
+
+// The winning lines' pen and the frame round a paid cell; each is drawn over a dark edge one
+// pixel wider on either side, so it stays legible over red art.
+constexpr qreal kLineWidth = 5;
+constexpr qreal kFrameWidth = 3;
+constexpr int kFrameInset = 4;  // the frame's middle, from the cell's edge, inside its margin
+const QColor kLineEdge(0x2A, 0x08, 0x08);
 
 }  // namespace
 
@@ -42,15 +55,22 @@ void ReelArea::AssignCellPictures(const MachineState& state) {
     for (std::size_t r = 0; r < kReelCount; ++r)
         for (std::size_t c = 0; c < kCellCount; ++c) {
             const SymbolId v = state.ReelWindow[r][c];
+            cellSymbol_[r][c] = v;
             if (v >= 1 && v <= kSymbolCount) Ekran[r][c] = Image[v];
-            symbols_[r][c] = v;
         }
     ++pictures_;
 }
 
+std::array<int, kReelCount> ReelArea::BlurNow(const MachineState& state) const {
+    std::array<int, kReelCount> blur{};
+    for (int r = 0; r < kReelCount; ++r)
+        blur[static_cast<std::size_t>(r)] = BlurStepFor(ReelSpeed(state, r));
+    return blur;
+}
+
 bool ReelArea::Shows(const MachineState& state) const {
     return drawn_.pictures == pictures_ && drawn_.offsets == state.ReelOffset &&
-           drawn_.lines == state.LineWins;
+           drawn_.blur == BlurNow(state) && drawn_.lines == state.LineWins;
 }
 
 // Plain row copies: every target pixel is replaced, with no blending or scaling, so a tick
@@ -62,10 +82,17 @@ void ReelArea::PaintReels(const MachineState& state) {
     // Raw rows, taken once: QImage::scanLine checks for sharing on every call.
     uchar* const canvas = canvas_.bits();
     const qsizetype canvasStride = canvas_.bytesPerLine();
+    const std::array<int, kReelCount> blur = BlurNow(state);
+    if (blurring_.valid() && *std::max_element(blur.begin(), blur.end()) > 0) TakeBlurredCopies();
     for (std::size_t r = 0; r < kReelCount; ++r) {
         uchar* const column = canvas + static_cast<qsizetype>(r) * static_cast<qsizetype>(rowBytes);
+        const SymbolPictures* smeared =
+            blur[r] > 0 ? &Blurred[static_cast<std::size_t>(blur[r] - 1)] : nullptr;
         for (std::size_t c = 0; c < kCellCount; ++c) {
-            const QImage& picture = Ekran[r][c];
+            const QImage* chosen = &Ekran[r][c];
+            if (smeared != nullptr && !(*smeared)[cellSymbol_[r][c]].isNull())
+                chosen = &(*smeared)[cellSymbol_[r][c]];
+            const QImage& picture = *chosen;
             if (picture.isNull()) continue;
             const uchar* const source = picture.constBits();
             const qsizetype sourceStride = picture.bytesPerLine();
@@ -76,7 +103,7 @@ void ReelArea::PaintReels(const MachineState& state) {
                 std::memcpy(column + (top + y) * canvasStride, source + y * sourceStride, rowBytes);
         }
     }
-    drawn_ = {pictures_, state.ReelOffset, {}};
+    drawn_ = {pictures_, state.ReelOffset, blur, {}};
     update();
 }
 
@@ -91,22 +118,64 @@ std::array<QPoint, 7> WinLinePoints(int line) {
     return points;
 }
 
+// Everything dark is drawn before anything red, so where lines and frames cross they stay red
+// and the dark edge only outlines the whole drawing: over red art (x2, the cup, the fries box,
+// the Bonus rim) a line still has a border. The frames say which symbols paid when many lines
+// cross.
 void ReelArea::DrawWinLines(const MachineState& state) {
-    QPainter painter(&canvas_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::red, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    std::vector<QPolygonF> lines;
     for (int n = 1; n <= kLineCount; ++n) {
         if (!state.LineWins[static_cast<std::size_t>(n - 1)]) continue;
         const auto points = WinLinePoints(n);
-        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        lines.emplace_back(QPolygon(QList<QPoint>(points.begin(), points.end())));
         drawn_.lines[static_cast<std::size_t>(n - 1)] = 1;
+    }
+    std::vector<QRectF> frames;
+    const CellFlags paid = PaidCells(state);
+    for (int r = 0; r < kReelCount; ++r)
+        for (int row = 1; row <= kRowCount; ++row)
+            if (paid[static_cast<std::size_t>(r)][static_cast<std::size_t>(row)])
+                frames.emplace_back(
+                    kCellSize * r + kFrameInset, kCellSize * (row - 1) + kFrameInset,
+                    kCellSize - 1 - 2 * kFrameInset, kCellSize - 1 - 2 * kFrameInset);
+    if (lines.empty()) {
+        update();
+        return;
+    }
+
+    QPainter painter(&canvas_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A point names a pixel: the pen runs through the pixel's middle, so a straight line of odd
+    // width covers whole pixels at every device-pixel ratio and only slopes are smoothed.
+    painter.translate(0.5, 0.5);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [colour, lineWidth, frameWidth] :
+         {std::tuple{kLineEdge, kLineWidth + 2.0, kFrameWidth + 2.0},
+          std::tuple{QColor(Qt::red), kLineWidth, kFrameWidth}}) {
+        painter.setPen(QPen(colour, frameWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QRectF& frame : frames) painter.drawRoundedRect(frame, 8, 8);
+        painter.setPen(QPen(colour, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const QPolygonF& line : lines) painter.drawPolyline(line);
     }
     update();
 }
 
+void ReelArea::TakeBlurredCopies() {
+    if (blurring_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        Blurred = blurring_.get();
+}
+
 void ReelArea::paintEvent(QPaintEvent*) {
+    const bool blurredMissing = Blurred[0][1].isNull() && !blurring_.valid();
+    if (blurredMissing && !Image[1].isNull())
+        blurring_ = std::async(std::launch::async, [sharp = Image, scale = scale_] {
+            return BlurredSymbols(sharp, scale);
+        });
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas_);
+    // On a screen of fractional ratio the canvas (made at the next whole one) is scaled down:
+    // smoothly, or the lines' slopes come out jagged again.
+    if (devicePixelRatioF() != scale_) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, kAreaWidth, kAreaHeight), canvas_);
 }
 
 }  // namespace zebrovanta

@@ -1,14 +1,17 @@
 #pragma once
 // The reel area: five columns of three 125 px rows. It keeps an off-screen canvas and shows
 // whatever was drawn into it last; the reels are painted as opaque block copies of prepared
-// cell pictures, each reel at its own scroll offset, and the winning lines are drawn over them.
+// cell pictures, each reel at its own scroll offset (a fast reel from smeared copies), and the
+// winning lines are drawn over them with a frame round every cell that paid.
 
 #include <QImage>
 #include <QWidget>
 
 #include <array>
+#include <future>
 
 #include "MachineState.h"
+#include "app/MotionBlur.h"
 
 namespace zebrovanta {
 
@@ -19,16 +22,22 @@ public:
     ReelArea(QWidget* parent, int scale);
 
     // The symbol pictures, index = symbol (Image1..Image15; 0 unused), 125 x 125 at the scale.
-    std::array<QImage, kSymbolCount + 1> Image;
+    SymbolPictures Image;
+    // Their smeared copies for a fast reel, [blur step - 1][symbol] (see MotionBlur.h). Unless
+    // given, they are made on a second thread once the area is first on screen, so they cost
+    // the start-up nothing; until they are ready a fast reel is painted sharp.
+    std::array<SymbolPictures, kBlurSteps.size()> Blurred;
     // The cell pictures Ekran[reel][cell]: reel 0..4, cell 0..3 as in the reel window.
     std::array<std::array<QImage, kCellCount>, kReelCount> Ekran;
 
     // Gives every cell the picture of its symbol; a value outside 1..15 keeps the old picture.
     void AssignCellPictures(const MachineState& state);
     // Copies the 20 cell pictures onto the canvas at x = reel x 125, y = offset + cell x 125,
-    // clipped to the area, then shows the canvas.
+    // clipped to the area, then shows the canvas. A reel moving fast shows its cells' smeared
+    // copies; a reel at rest the sharp pictures.
     void PaintReels(const MachineState& state);
-    // Draws the flagged lines over the canvas: red, 5 px, seven points each.
+    // Draws the flagged lines over the canvas: red, 5 px, seven points each, with a thin dark
+    // edge on each side; and a red frame round every cell that paid on a flagged line.
     void DrawWinLines(const MachineState& state);
 
     // True when the canvas holds exactly these reels at these offsets with these winning lines
@@ -38,7 +47,7 @@ public:
     // What a screen reader reads of the area (app/ReelReading.h): the symbol each visible cell
     // was last given (row 1..3, reel 0..4) and the result of the last spin, its description.
     SymbolId ShownSymbol(int row, int reel) const {
-        return symbols_[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
+        return cellSymbol_[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
     }
     void ShowResult(const QString& summary);
     const QString& Result() const { return result_; }
@@ -55,13 +64,23 @@ private:
     struct Drawn {
         std::uint64_t pictures = 0;
         std::array<std::int32_t, kReelCount> offsets{};
+        std::array<int, kReelCount> blur{};
         std::array<std::uint8_t, kLineCount> lines{};
     };
+    // The blur step each reel is painted with now (0: sharp).
+    std::array<int, kReelCount> BlurNow(const MachineState& state) const;
+
+    // Takes the smeared copies once the second thread has made them.
+    void TakeBlurredCopies();
+    std::future<std::array<SymbolPictures, kBlurSteps.size()>> blurring_;
+
+    // The symbol each cell was last given: its smeared copy is painted while the reel runs fast,
+    // and a screen reader reads it.
+    std::array<std::array<SymbolId, kCellCount>, kReelCount> cellSymbol_{};
     std::uint64_t pictures_ = 1;  // counts the assignments of cell pictures
     Drawn drawn_;
     QImage canvas_;
     int scale_;
-    std::array<std::array<SymbolId, kCellCount>, kReelCount> symbols_{};
     QString result_;
 };
 

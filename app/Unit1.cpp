@@ -161,6 +161,9 @@ TForm1::TForm1() {
     ImageLinesPlus->MakeButton("ЛИНИИ +", flag(State.LinesPlusEnabled));
     ImageKanalMinus->MakeButton("КАНАЛ -", flag(State.KanalMinusEnabled));
     ImageKanalPlus->MakeButton("КАНАЛ +", flag(State.KanalPlusEnabled));
+    // The arrows step the stake: every press counts, both of a double-click too.
+    for (Picture* arrow : {ImageLinesMinus, ImageLinesPlus, ImageKanalMinus, ImageKanalPlus})
+        arrow->MakeStepper();
     const struct {
         Picture* box;
         const char* caption;
@@ -365,7 +368,10 @@ void TForm1::FinishSpin() {
     } else {
         EnableControls();
     }
+    // The reels once more after the bonus windows, and the lines over them at once: the lines
+    // are on screen in the same frame as the win meter, not a repaint period later.
     PaintReels();
+    DrawWinLines();
 }
 
 void TForm1::Timer2Timer() {

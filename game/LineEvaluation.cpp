@@ -53,6 +53,27 @@ std::array<SymbolId, kReelCount> LineSymbols(const MachineState& state, int line
     return symbols;
 }
 
+// Reel by reel rather than table-driven like LinePay: this runs for a handful of flagged lines
+// once per win, not millions of times in the simulator.
+int PaidRun(const std::array<SymbolId, kReelCount>& line) {
+    const SymbolId s = line[0];
+    if (!IsPayingSymbol(s)) return 0;
+    std::size_t run = 1;
+    while (run < kReelCount && (line[run] == s || line[run] == kReelMultiplier[run])) ++run;
+    return PayTable[s][run] > 0 ? static_cast<int>(run) : 0;
+}
+
+CellFlags PaidCells(const MachineState& state) {
+    CellFlags paid{};
+    for (int n = 1; n <= kLineCount; ++n) {
+        if (!state.LineWins[static_cast<std::size_t>(n - 1)]) continue;
+        const Payline& rows = PaylineTable[static_cast<std::size_t>(n - 1)];
+        const int run = PaidRun(LineSymbols(state, n));
+        for (std::size_t k = 0; k < static_cast<std::size_t>(run); ++k) paid[k][rows[k]] = true;
+    }
+    return paid;
+}
+
 namespace {
 
 // kLinesThrough[k][row]: bit n-1 is set when line n uses that row on reel k.

@@ -35,6 +35,16 @@ std::int64_t LinePay(SymbolId s1, SymbolId s2, SymbolId s3, SymbolId s4, SymbolI
 // The five symbols line n (1..50) reads from the visible rows of the reel window.
 std::array<SymbolId, kReelCount> LineSymbols(const MachineState& state, int line);
 
+// How many cells of a line, from reel 1, its pay is for: the run of the reel-1 symbol with the
+// multipliers standing in on their own reels; 0 when the line pays nothing.
+int PaidRun(const std::array<SymbolId, kReelCount>& line);
+
+// The cells that paid on the lines flagged in LineWins, indexed as the reel window: [reel 0..4]
+// [cell 0..3]. A cell paid when it lies in the paying run of a flagged line; the entering cell
+// 0 never does.
+using CellFlags = std::array<std::array<bool, kCellCount>, kReelCount>;
+CellFlags PaidCells(const MachineState& state);
+
 // Prices all 50 lines of the visible screen, whatever LineCount says: clears LineWins, flags
 // every paying line and returns the sum of the line pays in units of the line bet.
 std::int64_t EvaluateLines(MachineState& state);

@@ -64,6 +64,14 @@ SpinTick AdvanceSpin(MachineState& state, RandomSource& random) {
     return tick;
 }
 
+int ReelSpeed(const MachineState& state, int reel) {
+    const bool underWay = state.SpinStep > 0 || state.SpinOffset != kRestOffset;
+    const int stopped = ReelsStopped(state.SpinStep);
+    if (!underWay || !state.ReelSpinning[static_cast<std::size_t>(reel)] || stopped == kReelCount)
+        return 0;
+    return kScrollPerTick * 1000 / kTickIntervalMs[static_cast<std::size_t>(stopped)];
+}
+
 void RunSpinToRest(MachineState& state, RandomSource& random) {
     // The reels all move from the first step and each stops after its own step count, exactly
     // as the ticks drop their flags.

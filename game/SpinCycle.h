@@ -26,6 +26,11 @@ constexpr int ReelsStopped(std::uint32_t spinStep) {
     return stopped;
 }
 
+// How fast reel r (0..4) scrolls, in pixels per second: one tick's scroll per tick interval
+// while it takes part in a spin under way, 0 at rest. (After the opening deal the reels keep
+// their moving flags until the first spin, standing still.)
+int ReelSpeed(const MachineState& state, int reel);
+
 // Start. Does nothing and returns false while Start is off. Otherwise clears the winning lines,
 // and returns false (nothing else changes) when the total stake exceeds the balance; else takes
 // the stake and returns true: the caller launches the spin.

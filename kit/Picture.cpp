@@ -117,7 +117,12 @@ void Picture::mouseMoveEvent(QMouseEvent* event) {
     update();
 }
 
-void Picture::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (stepper_)
+        mousePressEvent(event);
+    else
+        pressed_ = false;
+}
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;

@@ -43,6 +43,10 @@ public:
     // Makes the picture a button called `name`. `acts` answers whether a click acts now; a
     // button without it always acts.
     void MakeButton(const QString& name, std::function<bool()> acts = {});
+    // Makes the button a stepper, which acts on every press: the second press of a double-click
+    // is a second click. Other buttons take a double-click as one click, so a nervous double
+    // click never plays twice.
+    void MakeStepper() { stepper_ = true; }
     // What it reads as its value to a screen reader: a meter's amount, an uncovered sum.
     void ReportValue(std::function<QString()> value);
     // The keys that press it wherever the focus is in its window (Qt::Key values); a key from
@@ -79,7 +83,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a double-click arrives as a double-click, which Qt would hand on as one
-    // more press: a picture takes a double-click as the single click it began with.
+    // more press: a picture takes a double-click as the single click it began with, a stepper
+    // as the second press it is.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Space and Return click the focused button.
     void keyPressEvent(QKeyEvent* event) override;
@@ -87,6 +92,7 @@ protected:
 private:
     LazyArtwork picture_;
     bool button_ = false;
+    bool stepper_ = false;
     std::function<bool()> acts_;
     std::function<QString()> value_;
     QList<int> keys_;

@@ -1,6 +1,7 @@
 // The main window: start-up, meters and buttons, the spin cycle driven tick by tick, free
 // spins, and clicks that must change nothing.
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -151,6 +152,64 @@ private slots:
         f.ImageDoubleClick();
         QCOMPARE(f.State.Balance, qint64(1036));
         QVERIFY(!f.State.DoubleEnabled && Shows(f.ImageDouble, f.Image19));
+    }
+
+    // A winning spin played through the real timers: in the frame in which the spin ends and
+    // the win meter shows the win, the lines are already over the reels, before the line
+    // repaint has run once; a repaint period later the reel area looks just the same.
+    void theLinesShowTheMomentTheWinDoes() {
+        TForm1& f = program->Form1;
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        ScriptedDraws script(f.Random);
+        // Only line 1, the middle row, pays: five Kafe, 150 at 1 a line.
+        ScriptSpinTo(
+            f, script,
+            Screen("Salata    Vino Koniak Rakia  Vodka", "Kafe      Kafe Kafe   Kafe   Kafe",
+                   "Nadenitsa Bira Vino   Koniak Rakia"));
+        QTest::mouseClick(f.ImageStart, Qt::LeftButton);
+        QVERIFY(f.Timer1->isActive());
+        QSignalSpy repaints(f.Timer2, &QTimer::timeout);
+        const QRect reels = f.PaintBox1->geometry();
+        QImage atTheEnd;
+        QString winShown;
+        int repaintsBefore = -1;
+        QTimer watch;  // looks once every turn of the event loop
+        connect(&watch, &QTimer::timeout, [&] {
+            if (f.Timer1->isActive()) return;
+            atTheEnd = f.grab(reels).toImage();
+            winShown = f.Pechalba->text();
+            repaintsBefore = int(repaints.count());
+            watch.stop();
+        });
+        watch.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!atTheEnd.isNull(), 10000);
+        QCOMPARE(script.Left(), std::size_t(0));
+        QCOMPARE(repaintsBefore, 0);
+        QCOMPARE(winShown, QString("150"));
+        for (const QPoint& p : WinLinePoints(1))
+            QCOMPARE(atTheEnd.pixelColor(p * atTheEnd.devicePixelRatio()), QColor(Qt::red));
+        QTRY_VERIFY_WITH_TIMEOUT(repaints.count() >= 1, 2000);
+        QCOMPARE(f.grab(reels).toImage(), atTheEnd);
+    }
+
+    // Once the machine is on screen its reels get their smeared copies from a second thread;
+    // the start-up does not wait for them.
+    void theSmearedSymbolsArriveOnceTheMachineIsShown() {
+        TForm1& f = program->Form1;
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.State.SpinOffset = -65;  // a spin under way, every reel at full speed
+        f.State.ReelSpinning.fill(true);
+        f.State.ReelOffset.fill(-65);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                f.PaintReels();
+                return !f.PaintBox1->Blurred[0][Kafe].isNull();
+            }(),
+            5000);
+        for (const auto& step : f.PaintBox1->Blurred)
+            for (int s = 1; s <= kSymbolCount; ++s)
+                QCOMPARE(step[std::size_t(s)].size(), f.PaintBox1->Image[std::size_t(s)].size());
+        StopReels(f.State);
     }
 
     void aLineAboveTheLineCountIsPaidAndDrawn() {

@@ -3,6 +3,7 @@
 // on a small screen. Every click goes through the window system's event queue, as a mouse's does.
 #include <QLabel>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +43,12 @@ class RealInputTest : public QObject {
     TForm1& Form1() { return program->Form1; }
     TForm6& Form6() { return program->Form6; }
     MachineState& State() { return Form1().State; }
+    // The main window's picture button called `name`.
+    Picture* Button(const QString& name) {
+        for (Picture* picture : Form1().findChildren<Picture*>())
+            if (picture->accessibleName() == name && picture->window() == &Form1()) return picture;
+        qFatal("no button %s", qPrintable(name));
+    }
 
     // Clicks Double with the hand and lets the player act inside the double-up once it is up.
     void PlayDouble(std::function<void(TForm6&)> moves) {
@@ -211,33 +218,68 @@ private slots:
         QVERIFY(State().Meters.BonusesWon > 0);
     }
 
-    // A double-click acts once on every picture button; two separate clicks act twice.
-    void aDoubleClickActsOnce_data() {
-        QTest::addColumn<QString>("button");
+    // The stake arrows are steppers: each press steps, both presses of a double-click too.
+    void theArrowsStepOnEveryPress_data() {
+        QTest::addColumn<QString>("arrow");
         QTest::addColumn<bool>("doubleClick");
         QTest::addColumn<int>("lineCount");
         QTest::addColumn<int>("lineBet");
-        QTest::newRow("КАНАЛ + double-clicked") << "kanal+" << true << 50 << 2;
-        QTest::newRow("КАНАЛ + clicked twice") << "kanal+" << false << 50 << 3;
-        QTest::newRow("ЛИНИИ - double-clicked") << "linii-" << true << 49 << 1;
-        QTest::newRow("ЛИНИИ - clicked twice") << "linii-" << false << 48 << 1;
+        // From 40 lines at 5 a line.
+        for (bool doubleClick : {true, false}) {
+            const char* how = doubleClick ? "double-clicked" : "clicked twice";
+            QTest::addRow("ЛИНИИ + %s", how) << "ЛИНИИ +" << doubleClick << 42 << 5;
+            QTest::addRow("ЛИНИИ - %s", how) << "ЛИНИИ -" << doubleClick << 38 << 5;
+            QTest::addRow("КАНАЛ + %s", how) << "КАНАЛ +" << doubleClick << 40 << 7;
+            QTest::addRow("КАНАЛ - %s", how) << "КАНАЛ -" << doubleClick << 40 << 3;
+        }
     }
-    void aDoubleClickActsOnce() {
-        QFETCH(QString, button);
+    void theArrowsStepOnEveryPress() {
+        QFETCH(QString, arrow);
         QFETCH(bool, doubleClick);
         QFETCH(int, lineCount);
         QFETCH(int, lineBet);
-        Picture* arrow = button == "kanal+" ? Form1().ImageKanalPlus : Form1().ImageLinesMinus;
+        State().LineCount = 40;
+        State().LineBet = 5;
+        State().TotalBet = 200;
+        Form1().RefreshMeters();
+        Picture* button = Button(arrow);
         if (doubleClick) {
-            hand.DoubleClick(*arrow);
+            hand.DoubleClick(*button);
         } else {
-            hand.Click(*arrow);
-            hand.Click(*arrow);
+            hand.Click(*button);
+            hand.Click(*button);
         }
         TakeQueuedInput();
         QCOMPARE(State().LineCount, std::uint32_t(lineCount));
         QCOMPARE(State().LineBet, std::uint32_t(lineBet));
+        QCOMPARE(State().TotalBet, std::uint32_t(lineCount * lineBet));
+        QCOMPARE(Form1().Lines->text(), QString::number(lineCount));
         QCOMPARE(Form1().Kanal->text(), QString::number(lineBet));
+    }
+
+    // Every other picture button of the machine takes a double-click as one click, so a nervous
+    // double-click never moves money twice; the arrows take it as two. Counted as the clicks
+    // the pictures report, with the controls off so that nothing acts on them.
+    void aDoubleClickIsOneClickExceptOnTheArrows_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("clicks");
+        for (const char* once : {"СТАРТ", "ДУБЪЛ", "ТАБЛИЦА", "БАЛАНС", "ЛИНИИ", "КАНАЛ",
+                                 "ОБЩ ЗАЛОГ", "ПЕЧАЛБА", "Банкноти"})
+            QTest::newRow(once) << once << 1;
+        for (const char* twice : {"ЛИНИИ +", "ЛИНИИ -", "КАНАЛ +", "КАНАЛ -"})
+            QTest::newRow(twice) << twice << 2;
+    }
+    void aDoubleClickIsOneClickExceptOnTheArrows() {
+        QFETCH(QString, button);
+        QFETCH(int, clicks);
+        Form1().DisableControls();
+        Picture* picture = Button(button);
+        QSignalSpy reported(picture, &Picture::clicked);
+        hand.DoubleClick(*picture);
+        TakeQueuedInput();
+        QCOMPARE(reported.count(), clicks);
+        QVERIFY(!Form1().Timer1->isActive());
+        QVERIFY(!program->Form2.isVisible() && !Form6().isVisible());
     }
 
     // A double-click on ВОДКА is one guess (the script holds one drink: a second guess would

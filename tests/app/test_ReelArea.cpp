@@ -1,7 +1,11 @@
 // The reel display: opaque copies of the cell pictures at each reel's offset, clipped to the
-// area, and the winning lines drawn over them.
+// area, smeared while a reel moves fast, and the winning lines drawn over them with the cells
+// that paid framed.
 #include <QTest>
 
+#include "Screens.h"
+#include "SpinCycle.h"
+#include "app/MotionBlur.h"
 #include "app/ReelArea.h"
 
 using namespace zebrovanta;
@@ -26,6 +30,39 @@ MachineState FourCellScreen(ReelArea& area) {
 
 QColor At(const ReelArea& area, int x, int y) {
     return area.Canvas().pixelColor(x * area.Scale(), y * area.Scale());
+}
+
+// Every symbol a white picture; a screen of them shows nothing but what is drawn over it.
+void WhiteSymbols(ReelArea& area) {
+    for (int s = 1; s <= kSymbolCount; ++s) {
+        area.Image[std::size_t(s)] =
+            QImage(125 * area.Scale(), 125 * area.Scale(), QImage::Format_RGB32);
+        area.Image[std::size_t(s)].fill(Qt::white);
+    }
+}
+
+// Every symbol white with one black bar across it, 10 px high in the middle, and its smeared
+// copies: a sharp picture has only black and white in it, a smeared one greys.
+void BarredSymbols(ReelArea& area) {
+    const int scale = area.Scale();
+    for (int s = 1; s <= kSymbolCount; ++s) {
+        QImage picture(125 * scale, 125 * scale, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int y = 58 * scale; y < 68 * scale; ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(0, 0, 0));
+        area.Image[std::size_t(s)] = picture;
+    }
+    area.Blurred = BlurredSymbols(area.Image, scale);
+}
+
+// Whether the column of reel r (0..4) shows any grey: a smeared bar.
+bool ReelLooksSmeared(const ReelArea& area, int reel) {
+    const int x = (125 * reel + 30) * area.Scale();
+    for (int y = 0; y < area.Canvas().height(); ++y) {
+        const int grey = qGreen(area.Canvas().pixel(x, y));
+        if (grey > 20 && grey < 235) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -89,8 +126,11 @@ private slots:
             QCOMPARE(At(area, points[i].x(), points[i].y()), QColor(Qt::red));
             QCOMPARE(At(area, middle.x(), middle.y()), QColor(Qt::red));
         }
-        QCOMPARE(At(area, 62, 62 + 5), kCellColour[1]);  // 5 px wide: two pixels each side
-        QCOMPARE(At(area, 5, 62), kCellColour[1]);       // the lead-in starts at x = 10
+        // 5 px wide, two pixels each side, and a pixel of dark edge beyond.
+        QCOMPARE(At(area, 40, 62 + 2), QColor(Qt::red));
+        QVERIFY(At(area, 40, 62 + 3).green() < 30);
+        QCOMPARE(At(area, 40, 62 + 4), kCellColour[1]);
+        QCOMPARE(At(area, 5, 62), kCellColour[1]);  // the lead-in starts at x = 10
         // The next paint of the reels wipes the line out.
         area.PaintReels(state);
         QCOMPARE(At(area, 187, 187), kCellColour[2]);
@@ -104,6 +144,148 @@ private slots:
         area.DrawWinLines(state);
         for (int x : {10, 100, 300, 615})
             for (int y : {187, 62, 312}) QCOMPARE(At(area, x, y), QColor(Qt::red));
+    }
+
+    // A box along the column: a one-pixel black row in white spreads over the `length` rows
+    // centred on it (odd lengths; an even one takes the next odd), each 1/length dark.
+    void theBlurSmearsAlongTheColumnOnly() {
+        QImage picture(9, 40, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int x = 0; x < 9; ++x) picture.setPixel(x, 20, qRgb(0, 0, 0));
+        picture.setPixel(4, 10, qRgb(255, 0, 0));
+        const QImage blurred = VerticalMotionBlur(picture, 4);  // five rows
+        for (int y = 0; y < 40; ++y) {
+            const int expected = y >= 18 && y <= 22 ? 204 : 255;  // 255 x 4/5
+            QCOMPARE(qGreen(blurred.pixel(0, y)), expected);
+        }
+        // The red dot smears down its own column and nowhere beside it.
+        QCOMPARE(blurred.pixel(4, 12), qRgb(255, 204, 204));
+        QCOMPARE(blurred.pixel(3, 12), qRgb(255, 255, 255));
+        QCOMPARE(blurred.pixel(4, 13), qRgb(255, 255, 255));
+        // The edge rows are held: a white edge stays white.
+        QCOMPARE(blurred.pixel(0, 0), qRgb(255, 255, 255));
+    }
+
+    // Which reels are smeared at each stage of a spin: those moving at 1000 px/s or more (the
+    // 1, 5 and 10 ms ticks); a reel that has stopped, the slow last stages, the opening screen
+    // (whose reels keep their moving flags) and the reels at rest are sharp.
+    void fastReelsAreSmearedAndTheRestSharp_data() {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("spinStep");
+        QTest::addColumn<int>("spinOffset");
+        QTest::addColumn<QString>("smeared");  // reels 1..5: S smeared, - sharp
+        QTest::newRow("the opening screen") << 1 << 0 << -125 << "-----";
+        QTest::newRow("full speed") << 1 << 0 << -65 << "SSSSS";
+        QTest::newRow("full speed at ratio 2") << 2 << 3 << -125 << "SSSSS";
+        QTest::newRow("reel 1 stopped") << 1 << 8 << -65 << "-SSSS";
+        QTest::newRow("reels 1 and 2 stopped") << 2 << 12 << -35 << "--SSS";
+        QTest::newRow("the two last reels settle") << 1 << 15 << -65 << "-----";
+        QTest::newRow("the last reel settles") << 1 << 18 << -5 << "-----";
+    }
+    void fastReelsAreSmearedAndTheRestSharp() {
+        QFETCH(int, scale);
+        QFETCH(int, spinStep);
+        QFETCH(int, spinOffset);
+        QFETCH(QString, smeared);
+        ReelArea area(nullptr, scale);
+        BarredSymbols(area);
+        MachineState state;
+        for (auto& cells : state.ReelWindow) cells = {1, 2, 3, 4};
+        area.AssignCellPictures(state);
+        state.SpinStep = std::uint32_t(spinStep);
+        state.SpinOffset = spinOffset;
+        const int stopped = ReelsStopped(state.SpinStep);
+        for (int r = 0; r < kReelCount; ++r) {
+            state.ReelSpinning[std::size_t(r)] = r >= stopped;
+            state.ReelOffset[std::size_t(r)] = r >= stopped ? spinOffset : -125;
+        }
+        area.PaintReels(state);
+        QString seen;
+        for (int r = 0; r < kReelCount; ++r) seen += ReelLooksSmeared(area, r) ? 'S' : '-';
+        QCOMPARE(seen, smeared);
+        // Once the spin is over every reel is sharp again, and the repaint between spins knows
+        // a smeared canvas is out of date.
+        StopReels(state);
+        if (smeared.contains('S')) QVERIFY(!area.Shows(state));
+        area.PaintReels(state);
+        for (int r = 0; r < kReelCount; ++r) QVERIFY(!ReelLooksSmeared(area, r));
+        QVERIFY(area.Shows(state));
+    }
+
+    // The lines are smooth on their slopes, sharp on the straight, 5 px of red with a dark
+    // pixel's edge each side, at both device-pixel ratios.
+    void winLinesAreSmoothAndEdged_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
+    void winLinesAreSmoothAndEdged() {
+        QFETCH(int, scale);
+        ReelArea area(nullptr, scale);
+        WhiteSymbols(area);
+        MachineState state;
+        for (auto& cells : state.ReelWindow) cells = {1, 2, 3, 4};
+        area.AssignCellPictures(state);
+        area.PaintReels(state);
+        state.LineWins[1] = 1;  // line 2: the top row, straight
+        state.LineWins[3] = 1;  // line 4: down from the top-left to the bottom of reel 3
+        area.DrawWinLines(state);
+        const QImage& canvas = area.Canvas();
+        const QColor red(Qt::red), white(Qt::white);
+        // Across the straight line 2 at x = 100, in device pixels: red rows 60..64 (times the
+        // ratio), one logical pixel of dark edge above and below, then white.
+        const int x = 100 * scale;
+        for (int y = 58 * scale; y < 67 * scale; ++y) {
+            const int logical = y / scale;
+            const QColor c = canvas.pixelColor(x, y);
+            if (logical >= 60 && logical <= 64)
+                QCOMPARE(c, red);
+            else if (logical == 59 || logical == 65)
+                QVERIFY2(c.red() < 60 && c.green() < 30, qPrintable(c.name()));
+            else
+                QCOMPARE(c, white);
+        }
+        // Across line 4's slope at y = 124: blended pixels at its edges, not only pure colours.
+        int red_ = 0, dark = 0, blended = 0;
+        for (int dx = 80 * scale; dx < 170 * scale; ++dx) {
+            const QColor c = canvas.pixelColor(dx, 124 * scale);
+            if (c == red)
+                ++red_;
+            else if (c.red() < 100 && c.green() < 40)  // mostly edge
+                ++dark;
+            else if (c != white)
+                ++blended;
+        }
+        QVERIFY(red_ >= 5 * scale);
+        QVERIFY(dark >= 1);
+        QVERIFY2(blended >= 2, "the slope is drawn without smoothing");
+    }
+
+    // Each cell that paid on a flagged line gets a red frame; a cell the line only crosses
+    // does not.
+    void theCellsThatPaidAreFramed() {
+        ReelArea area(nullptr, 1);
+        WhiteSymbols(area);
+        MachineState state =
+            testing::Screen("Bira  Vino  Koniak Rakia  Vodka", "Kafe  Kafe  Kafe   Vino   Kafe",
+                            "Vodka Bira  Vino   Koniak Rakia");
+        area.AssignCellPictures(state);
+        area.PaintReels(state);
+        state.LineWins[0] = 1;  // the middle row: three Kafe, then the run breaks
+        area.DrawWinLines(state);
+        for (int reel = 0; reel < kReelCount; ++reel) {
+            const bool paid = reel < 3;
+            const QColor expected = paid ? QColor(Qt::red) : QColor(Qt::white);
+            // The frame's left and right sides at the height of row 2's upper part, its top
+            // and bottom sides above and below the cell's middle.
+            QCOMPARE(At(area, 125 * reel + 4, 150), expected);
+            QCOMPARE(At(area, 125 * reel + 120, 150), expected);
+            QCOMPARE(At(area, 125 * reel + 40, 129), expected);
+            QCOMPARE(At(area, 125 * reel + 40, 245), expected);
+            // The rows above and below have no frame.
+            QCOMPARE(At(area, 125 * reel + 4, 30), QColor(Qt::white));
+            QCOMPARE(At(area, 125 * reel + 4, 280), QColor(Qt::white));
+        }
     }
 };
 

@@ -20,6 +20,9 @@ private slots:
     void theEnteringCellNeverTakesPart();
     void allFiftyLinesPayWhateverTheLineCount();
     void evaluationAgreesWithPricingEachLine();
+    void theRunThatPaidIsCounted_data();
+    void theRunThatPaidIsCounted();
+    void thePaidCellsAreTheRunsOfTheFlaggedLines();
 };
 
 void LinePayTest::linePayFollowsTheRunFromReelOne_data() {
@@ -155,6 +158,57 @@ void LinePayTest::evaluationAgreesWithPricingEachLine() {
         QCOMPARE(EvaluateLines(state), expected);
         QCOMPARE(state.LineWins, flags);
     }
+}
+
+// How many cells, from reel 1, a line's pay is for.
+void LinePayTest::theRunThatPaidIsCounted_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("run");
+    QTest::newRow("five kafe") << "Kafe Kafe Kafe Kafe Kafe" << 5;
+    QTest::newRow("three kartofi") << "Kartofi Kartofi Kartofi Bira Kartofi" << 3;
+    QTest::newRow("a food run of two pays nothing") << "Kartofi Kartofi Bira Kartofi Kartofi" << 0;
+    QTest::newRow("a drink run of two") << "Rakia Rakia Vodka Rakia Rakia" << 2;
+    QTest::newRow("X2 stands in on reel 2") << "Vodka X2 Bira Vodka Vodka" << 2;
+    QTest::newRow("every multiplier on its reel") << "Vodka X2 X2 X5 X10" << 5;
+    QTest::newRow("X5 off its reel breaks the run") << "Bira X5 Bira Bira Bira" << 0;
+    QTest::newRow("X10 on reel 5 after four") << "Salata Salata X2 Salata X10" << 5;
+    QTest::newRow("Skater never pays") << "Skater Skater Skater Skater Skater" << 0;
+    QTest::newRow("Bonus never pays") << "Bonus Bonus Bonus Bonus Bonus" << 0;
+    QTest::newRow("a run from reel 2 is no run") << "Kafe Vodka Vodka Vodka Vodka" << 0;
+}
+
+void LinePayTest::theRunThatPaidIsCounted() {
+    QFETCH(QString, line);
+    QFETCH(int, run);
+    std::array<SymbolId, 5> s{};
+    const auto names = line.split(' ');
+    for (int k = 0; k < 5; ++k)
+        s[static_cast<std::size_t>(k)] = SymbolNamed(names[k].toStdString());
+    QCOMPARE(PaidRun(s), run);
+}
+
+// The cells a player should see paid: the union of the flagged lines' runs, nothing beyond a
+// run's end even where the symbol goes on, and nothing of a line that is not flagged.
+void LinePayTest::thePaidCellsAreTheRunsOfTheFlaggedLines() {
+    // Line 1 (middle row): four vodka, reel 5's kafe ends it. Line 8 (rows
+    // 1,2,2,2,1) runs through the same middle cells to the top-right vodka: five. Line 2 (top
+    // row): vodka then kafe, a run of one.
+    MachineState state =
+        Screen("Vodka  Kafe   Bira   Salata Vodka", "Vodka  Vodka  Vodka  Vodka  Kafe",
+               "Salata Bira   Kafe   Bira   Salata");
+    EvaluateLines(state);
+    const char* const expected[3] = {"X...X", "XXXX.", "....."};
+    CellFlags paid = PaidCells(state);
+    for (std::size_t row = 1; row <= 3; ++row)
+        for (std::size_t reel = 0; reel < 5; ++reel)
+            QVERIFY2(paid[reel][row] == (expected[row - 1][reel] == 'X'),
+                     qPrintable(QString("reel %1 row %2").arg(reel + 1).arg(row)));
+    for (std::size_t reel = 0; reel < 5; ++reel) QVERIFY(!paid[reel][0]);
+    // Unflagged, the same screen marks nothing.
+    state.LineWins.fill(0);
+    paid = PaidCells(state);
+    for (const auto& cells : paid)
+        for (bool cell : cells) QVERIFY(!cell);
 }
 
 QTEST_APPLESS_MAIN(LinePayTest)

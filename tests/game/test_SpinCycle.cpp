@@ -1,6 +1,8 @@
 // The spin's tick schedule and the end-of-spin arithmetic.
 #include <QTest>
 
+#include <map>
+
 #include "LineEvaluation.h"
 #include "ReelGenerator.h"
 #include "Screens.h"
@@ -81,6 +83,38 @@ private slots:
             total += tick.IntervalMs;
         }
         QCOMPARE(total, 104 * 1 + 52 * 5 + 39 * 10 + 39 * 15 + 39 * 20);
+    }
+
+    // How fast each reel scrolls, tick by tick: 10 px per tick over the tick's interval while
+    // it moves, nothing at rest, including the opening screen whose reels keep their flags.
+    void eachReelsSpeedFollowsTheSchedule() {
+        MachineState state;
+        RandomSource random;
+        random.Seed(3);
+        DealOpeningScreen(state, random);
+        QVERIFY(state.ReelSpinning[0]);
+        for (int r = 0; r < kReelCount; ++r) QCOMPARE(ReelSpeed(state, r), 0);
+        StopReels(state);
+        LaunchSpin(state, random);
+        // Speeds of reels 1..5 after each tick, sampled at the first tick of each stage.
+        const std::map<int, std::array<int, kReelCount>> expected{
+            {1, {10000, 10000, 10000, 10000, 10000}},
+            {13 * 8, {0, 2000, 2000, 2000, 2000}},
+            {13 * 12, {0, 0, 1000, 1000, 1000}},
+            {13 * 15, {0, 0, 0, 666, 666}},
+            {13 * 18, {0, 0, 0, 0, 500}},
+            {13 * 21 - 1, {0, 0, 0, 0, 500}}};
+        std::size_t sampled = 0;
+        for (int tick = 1; !AdvanceSpin(state, random).SpinOver; ++tick) {
+            const auto found = expected.find(tick);
+            if (found == expected.end()) continue;
+            ++sampled;
+            for (int r = 0; r < kReelCount; ++r)
+                QCOMPARE(ReelSpeed(state, r), found->second[std::size_t(r)]);
+        }
+        QCOMPARE(sampled, expected.size());
+        StopReels(state);
+        for (int r = 0; r < kReelCount; ++r) QCOMPARE(ReelSpeed(state, r), 0);
     }
 
     void runningASpinAtOnceDealsWhatTheTicksDeal() {
