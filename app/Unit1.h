@@ -4,11 +4,15 @@
 // five windows modally. The rules it follows live in game/; this class draws and switches.
 
 #include <QElapsedTimer>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
+
+#include <array>
+#include <future>
 
 #include "MachineState.h"
 #include "RandomSource.h"
+#include "kit/Artwork.h"
 #include "kit/Pause.h"
 
 class QLabel;
@@ -65,12 +69,12 @@ public:
     QLabel* FreeSpins1;
     Picture* Image27;  // the banknotes: a click on them is a click on Double
 
-    // Hidden source pictures of the buttons.
-    QPixmap Image16, Image17;  // START lit, greyed
-    QPixmap Image18, Image19;  // DOUBLE lit, greyed
-    QPixmap Image20, Image21;  // TABLE lit, greyed
-    QPixmap Image22, Image23;  // plus lit, greyed
-    QPixmap Image24, Image25;  // minus lit, greyed
+    // Hidden source pictures of the buttons, each rendered when first shown or prepared.
+    LazyArtwork Image16, Image17;  // START lit, greyed
+    LazyArtwork Image18, Image19;  // DOUBLE lit, greyed
+    LazyArtwork Image20, Image21;  // TABLE lit, greyed
+    LazyArtwork Image22, Image23;  // plus lit, greyed
+    LazyArtwork Image24, Image25;  // minus lit, greyed
 
     QTimer* Timer1;  // spin ticks, 1 to 20 ms
     QTimer* Timer2;  // repaints the reels and the winning lines every 300 ms between spins
@@ -117,6 +121,9 @@ private:
     // Spin ticks keep to their nominal times (see Timer1Due).
     QElapsedTimer spinClock_;
     qint64 nextTickDueNs_ = 0;
+
+    // The symbols, rendered on a second thread until the reels first need them.
+    std::future<std::array<QImage, kSymbolCount + 1>> symbolArt_;
 
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;

@@ -40,8 +40,10 @@ void DrawArtwork(QPainter& painter, const QString& name, const QRectF& target) {
 }
 
 const QPixmap& LazyArtwork::Get() const {
-    if (pixmap_.isNull() && !name_.isEmpty()) pixmap_ = Artwork(name_, qGuiApp->devicePixelRatio());
-    return pixmap_;
+    Slot& slot = *picture_;
+    if (slot.pixmap.isNull() && !slot.name.isEmpty())
+        slot.pixmap = Artwork(slot.name, qGuiApp->devicePixelRatio());
+    return slot.pixmap;
 }
 
 QPixmap Artwork(const QString& name, qreal devicePixelRatio) {
