@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <future>
 
 #include "LineEvaluation.h"
 #include "MachineStart.h"
@@ -59,17 +58,9 @@ QLabel* MeterLabel(QWidget* parent, int left, int top, int width) {
 
 TForm1::TForm1() {
     const qreal ratio = qGuiApp->devicePixelRatio();
-    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens. The
-    // fifteen symbols are the dearest pictures to render; the second core draws them while this
-    // one builds the windows, until the reels are first dealt (AssignCellPictures).
+    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens. At
+    // ratios 1 and 2 the symbols come rendered from the build, ready to copy.
     const int scale = std::max(1, static_cast<int>(std::ceil(ratio)));
-    symbolArt_ = std::async(std::launch::async, [scale] {
-        std::array<QImage, kSymbolCount + 1> images;
-        for (int s = 1; s <= kSymbolCount; ++s)
-            images[static_cast<std::size_t>(s)] =
-                ArtworkImage(kSymbolArt[s], scale, QImage::Format_RGB32);
-        return images;
-    });
     setWindowTitle("Zebrovanta");
     setWindowIcon(QIcon(Artwork("main/cherries", ratio)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -132,6 +123,9 @@ TForm1::TForm1() {
     Pechalba = MeterLabel(this, 586, 499, 117);
 
     PaintBox1 = new ReelArea(this, scale);
+    for (int s = 1; s <= kSymbolCount; ++s)
+        PaintBox1->Image[static_cast<std::size_t>(s)] =
+            ArtworkImage(kSymbolArt[s], scale, QImage::Format_RGB32);
 
     // Yellow on sky blue is faint, so the count's digits get a thin dark outline.
     FreeSpins1 = new OutlinedLabel(this, QColor(0x1E, 0x14, 0x0F), 1.5);
@@ -264,10 +258,7 @@ void TForm1::ImageKanalPlusClick() {
     if (KanalPlus(State)) RefreshMeters();
 }
 
-void TForm1::AssignCellPictures() {
-    if (symbolArt_.valid()) PaintBox1->Image = symbolArt_.get();
-    PaintBox1->AssignCellPictures(State);
-}
+void TForm1::AssignCellPictures() { PaintBox1->AssignCellPictures(State); }
 void TForm1::PaintReels() { PaintBox1->PaintReels(State); }
 void TForm1::DrawWinLines() { PaintBox1->DrawWinLines(State); }
 

@@ -4,11 +4,7 @@
 // five windows modally. The rules it follows live in game/; this class draws and switches.
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QWidget>
-
-#include <array>
-#include <future>
 
 #include "MachineState.h"
 #include "RandomSource.h"
@@ -121,9 +117,6 @@ private:
     // Spin ticks keep to their nominal times (see Timer1Due).
     QElapsedTimer spinClock_;
     qint64 nextTickDueNs_ = 0;
-
-    // The symbols, rendered on a second thread until the reels first need them.
-    std::future<std::array<QImage, kSymbolCount + 1>> symbolArt_;
 
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;

@@ -3,13 +3,18 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include "kit/SvgArtwork.h"
 
 namespace zebrovanta {
 
 void RegisterGameFont() {
+    // The faces are read where they lie in the executable, not copied.
     for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"})
-        QFontDatabase::addApplicationFont(QString(":/fonts/LiberationSans-%1.ttf").arg(face));
+        QFontDatabase::addApplicationFontFromData(
+            QResource(QString(":/fonts/LiberationSans-%1.ttf").arg(face)).uncompressedData());
 }
 
 QFont GameFont(int pixelSize, bool bold) {
@@ -20,18 +25,19 @@ QFont GameFont(int pixelSize, bool bold) {
 }
 
 QImage ArtworkImage(const QString& name, qreal devicePixelRatio, QImage::Format format) {
-    QSvgRenderer renderer(QString(":/assets/%1.svg").arg(name));
-    Q_ASSERT_X(renderer.isValid(), "Artwork", qPrintable(name));
-    const QSize size = renderer.defaultSize();
-    QImage image(size * devicePixelRatio, format);
-    image.fill(image.hasAlphaChannel() ? Qt::transparent : Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    // At ratios 1 and 2 the build has rendered every picture already.
+    if (devicePixelRatio == 1 || devicePixelRatio == 2) {
+        const QResource stored(
+            QString(":/rendered/%1x/%2").arg(static_cast<int>(devicePixelRatio)).arg(name));
+        QImage image = ReadRenderedArtwork(stored.uncompressedData());
+        if (!image.isNull()) {
+            // The rows stay where they lie when the format is the one stored.
+            if (image.format() != format) image.convertTo(format);
+            image.setDevicePixelRatio(devicePixelRatio);
+            return image;
+        }
     }
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
+    return RenderSvgArtwork(name, devicePixelRatio, format);
 }
 
 void DrawArtwork(QPainter& painter, const QString& name, const QRectF& target) {
