@@ -10,9 +10,14 @@
 
 namespace zebrovanta {
 
-void RegisterGameFont() {
-    // The faces are read where they lie in the executable, not copied.
-    for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"})
+void RegisterGameFont(ItalicFaces italic) {
+    // The faces are read where they lie in the executable, not copied; each face registered costs
+    // start-up time and memory, so the italic ones only where they are drawn.
+    QStringList faces{"Regular", "Bold"};
+    if (italic == ItalicFaces::With)
+        faces << "Italic"
+              << "BoldItalic";
+    for (const QString& face : faces)
         QFontDatabase::addApplicationFontFromData(
             QResource(QString(":/fonts/LiberationSans-%1.ttf").arg(face)).uncompressedData());
 }

@@ -12,8 +12,10 @@ class QPainter;
 
 namespace zebrovanta {
 
-// Registers the embedded Liberation Sans faces; call once before any window is built.
-void RegisterGameFont();
+// Registers the embedded Liberation Sans faces, regular and bold; call once before any window is
+// built. The windows use no italic; the legend maker asks for the italic faces too.
+enum class ItalicFaces { Without, With };
+void RegisterGameFont(ItalicFaces italic = ItalicFaces::Without);
 
 // The game's font ("Liberation Sans", metric-compatible with the sans faces the windows were
 // designed with) at a pixel height.
