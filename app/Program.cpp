@@ -9,6 +9,20 @@ Program::Program()
       Form5(Form1.State, &Form1),
       Form6(Form1.State, Form1.Random, Form1.Pause, Form1) {
     Form1.SetWindows(&Form2, &Form3, &Form4, &Form5, &Form6);
+    // In the order a player meets them: the greyed buttons of the first spin, the double-up after
+    // a win, then the bonus chain's windows.
+    for (const LazyArtwork* button : {&Form1.Image17, &Form1.Image18, &Form1.Image19,
+                                      &Form1.Image21, &Form1.Image23, &Form1.Image25})
+        Art.Add(*button);
+    Art.Add(Form6);
+    Art.Add(Form6.ImageVodka);
+    Art.Add(Form6.ImageBira);
+    Art.Add(Form3);
+    for (const LazyArtwork* glass : {&Form4.ChashaBira, &Form4.ChashaVino, &Form4.ChashaKoniak,
+                                     &Form4.ChashaVodka, &Form4.ChashaRakia})
+        Art.Add(*glass);
+    Art.Add(Form4);
+    Art.Add(Form5);
 }
 
 }  // namespace zebrovanta

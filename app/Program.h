@@ -9,6 +9,7 @@
 #include "bonus/Unit4.h"
 #include "bonus/Unit5.h"
 #include "double/Unit6.h"
+#include "kit/ArtworkQueue.h"
 #include "kit/FocusMarks.h"
 #include "kit/InputGate.h"
 
@@ -28,6 +29,9 @@ struct Program {
     TForm4 Form4;
     TForm5 Form5;
     TForm6 Form6;
+
+    // The pictures the first frame does not show, rendered once it is on screen.
+    ArtworkQueue Art{Form1};
 };
 
 }  // namespace zebrovanta

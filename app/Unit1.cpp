@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <future>
 
 #include "LineEvaluation.h"
 #include "MachineStart.h"
@@ -63,16 +62,9 @@ QLabel* MeterLabel(QWidget* parent, int left, int top, int width) {
 
 TForm1::TForm1() {
     const qreal ratio = qGuiApp->devicePixelRatio();
-    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens. The
-    // fifteen symbols are the dearest pictures to render; the second core draws them meanwhile.
+    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens. At
+    // ratios 1 and 2 the symbols come rendered from the build, ready to copy.
     const int scale = std::max(1, static_cast<int>(std::ceil(ratio)));
-    auto symbols = std::async(std::launch::async, [scale] {
-        std::array<QImage, kSymbolCount + 1> images;
-        for (int s = 1; s <= kSymbolCount; ++s)
-            images[static_cast<std::size_t>(s)] =
-                ArtworkImage(kSymbolArt[s], scale, QImage::Format_RGB32);
-        return images;
-    });
     setWindowTitle("Zebrovanta");
     setWindowIcon(QIcon(Artwork("main/cherries", ratio)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -95,22 +87,23 @@ TForm1::TForm1() {
     ImageKanal = new Picture(this, 304, 489, 108, 55);
     ImageTotalKanal = new Picture(this, 416, 489, 146, 55);
     ImagePechalba = new Picture(this, 572, 489, 146, 55);
-    ImageBalans->setPicture(Artwork("meters/balans", ratio));
-    ImageLinii->setPicture(Artwork("meters/linii", ratio));
-    ImageKanal->setPicture(Artwork("meters/kanal", ratio));
-    ImageTotalKanal->setPicture(Artwork("meters/obsht_zalog", ratio));
-    ImagePechalba->setPicture(Artwork("meters/pechalba", ratio));
+    // Every picture renders when first painted: the first frame makes only what it shows.
+    ImageBalans->setArtwork("meters/balans");
+    ImageLinii->setArtwork("meters/linii");
+    ImageKanal->setArtwork("meters/kanal");
+    ImageTotalKanal->setArtwork("meters/obsht_zalog");
+    ImagePechalba->setArtwork("meters/pechalba");
 
-    Image16 = Artwork("buttons/start_lit", ratio);
-    Image17 = Artwork("buttons/start_grey", ratio);
-    Image18 = Artwork("buttons/double_lit", ratio);
-    Image19 = Artwork("buttons/double_grey", ratio);
-    Image20 = Artwork("buttons/table_lit", ratio);
-    Image21 = Artwork("buttons/table_grey", ratio);
-    Image22 = Artwork("buttons/plus_lit", ratio);
-    Image23 = Artwork("buttons/plus_grey", ratio);
-    Image24 = Artwork("buttons/minus_lit", ratio);
-    Image25 = Artwork("buttons/minus_grey", ratio);
+    Image16 = LazyArtwork("buttons/start_lit");
+    Image17 = LazyArtwork("buttons/start_grey");
+    Image18 = LazyArtwork("buttons/double_lit");
+    Image19 = LazyArtwork("buttons/double_grey");
+    Image20 = LazyArtwork("buttons/table_lit");
+    Image21 = LazyArtwork("buttons/table_grey");
+    Image22 = LazyArtwork("buttons/plus_lit");
+    Image23 = LazyArtwork("buttons/plus_grey");
+    Image24 = LazyArtwork("buttons/minus_lit");
+    Image25 = LazyArtwork("buttons/minus_grey");
 
     ImageStart = new Picture(this, 600, 573, 108, 66);
     ImageDouble = new Picture(this, 434, 575, 108, 66);
@@ -134,6 +127,9 @@ TForm1::TForm1() {
     Pechalba = MeterLabel(this, 586, 499, 117);
 
     PaintBox1 = new ReelArea(this, scale);
+    for (int s = 1; s <= kSymbolCount; ++s)
+        PaintBox1->Image[static_cast<std::size_t>(s)] =
+            ArtworkImage(kSymbolArt[s], scale, QImage::Format_RGB32);
 
     // Yellow on sky blue is faint, so the count's digits get a thin dark outline.
     FreeSpins1 = new OutlinedLabel(this, QColor(0x1E, 0x14, 0x0F), 1.5);
@@ -145,9 +141,8 @@ TForm1::TForm1() {
     FreeSpins1->setPalette(yellow);
 
     Image27 = new Picture(this, 66, 541, 120, 107);
-    Image27->setPicture(Artwork("main/banknotes", ratio));
+    Image27->setArtwork("main/banknotes");
 
-    PaintBox1->Image = symbols.get();
     PaintBox1->setAccessibleName("Барабани");
     FreeSpins1->setAccessibleName("Безплатни игри");
 

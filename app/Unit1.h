@@ -4,11 +4,11 @@
 // five windows modally. The rules it follows live in game/; this class draws and switches.
 
 #include <QElapsedTimer>
-#include <QPixmap>
 #include <QWidget>
 
 #include "MachineState.h"
 #include "RandomSource.h"
+#include "kit/Artwork.h"
 #include "kit/Pause.h"
 
 class QLabel;
@@ -65,12 +65,12 @@ public:
     QLabel* FreeSpins1;
     Picture* Image27;  // the banknotes: a click on them is a click on Double
 
-    // Hidden source pictures of the buttons.
-    QPixmap Image16, Image17;  // START lit, greyed
-    QPixmap Image18, Image19;  // DOUBLE lit, greyed
-    QPixmap Image20, Image21;  // TABLE lit, greyed
-    QPixmap Image22, Image23;  // plus lit, greyed
-    QPixmap Image24, Image25;  // minus lit, greyed
+    // Hidden source pictures of the buttons, each rendered when first shown or prepared.
+    LazyArtwork Image16, Image17;  // START lit, greyed
+    LazyArtwork Image18, Image19;  // DOUBLE lit, greyed
+    LazyArtwork Image20, Image21;  // TABLE lit, greyed
+    LazyArtwork Image22, Image23;  // plus lit, greyed
+    LazyArtwork Image24, Image25;  // minus lit, greyed
 
     QTimer* Timer1;  // spin ticks, 1 to 20 ms
     QTimer* Timer2;  // repaints the reels and the winning lines every 300 ms between spins

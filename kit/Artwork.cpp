@@ -3,13 +3,23 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include "kit/SvgArtwork.h"
 
 namespace zebrovanta {
 
-void RegisterGameFont() {
-    for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"})
-        QFontDatabase::addApplicationFont(QString(":/fonts/LiberationSans-%1.ttf").arg(face));
+void RegisterGameFont(ItalicFaces italic) {
+    // The faces are read where they lie in the executable, not copied; each face registered costs
+    // start-up time and memory, so the italic ones only where they are drawn.
+    QStringList faces{"Regular", "Bold"};
+    if (italic == ItalicFaces::With)
+        faces << "Italic"
+              << "BoldItalic";
+    for (const QString& face : faces)
+        QFontDatabase::addApplicationFontFromData(
+            QResource(QString(":/fonts/LiberationSans-%1.ttf").arg(face)).uncompressedData());
 }
 
 QFont GameFont(int pixelSize, bool bold) {
@@ -20,18 +30,19 @@ QFont GameFont(int pixelSize, bool bold) {
 }
 
 QImage ArtworkImage(const QString& name, qreal devicePixelRatio, QImage::Format format) {
-    QSvgRenderer renderer(QString(":/assets/%1.svg").arg(name));
-    Q_ASSERT_X(renderer.isValid(), "Artwork", qPrintable(name));
-    const QSize size = renderer.defaultSize();
-    QImage image(size * devicePixelRatio, format);
-    image.fill(image.hasAlphaChannel() ? Qt::transparent : Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    // At ratios 1 and 2 the build has rendered every picture already.
+    if (devicePixelRatio == 1 || devicePixelRatio == 2) {
+        const QResource stored(
+            QString(":/rendered/%1x/%2").arg(static_cast<int>(devicePixelRatio)).arg(name));
+        QImage image = ReadRenderedArtwork(stored.uncompressedData());
+        if (!image.isNull()) {
+            // The rows stay where they lie when the format is the one stored.
+            if (image.format() != format) image.convertTo(format);
+            image.setDevicePixelRatio(devicePixelRatio);
+            return image;
+        }
     }
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
+    return RenderSvgArtwork(name, devicePixelRatio, format);
 }
 
 void DrawArtwork(QPainter& painter, const QString& name, const QRectF& target) {
@@ -40,8 +51,10 @@ void DrawArtwork(QPainter& painter, const QString& name, const QRectF& target) {
 }
 
 const QPixmap& LazyArtwork::Get() const {
-    if (pixmap_.isNull() && !name_.isEmpty()) pixmap_ = Artwork(name_, qGuiApp->devicePixelRatio());
-    return pixmap_;
+    Slot& slot = *picture_;
+    if (slot.pixmap.isNull() && !slot.name.isEmpty())
+        slot.pixmap = Artwork(slot.name, qGuiApp->devicePixelRatio());
+    return slot.pixmap;
 }
 
 QPixmap Artwork(const QString& name, qreal devicePixelRatio) {

@@ -6,12 +6,16 @@
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 namespace zebrovanta {
 
-// Registers the embedded Liberation Sans faces; call once before any window is built.
-void RegisterGameFont();
+// Registers the embedded Liberation Sans faces, regular and bold; call once before any window is
+// built. The windows use no italic; the legend maker asks for the italic faces too.
+enum class ItalicFaces { Without, With };
+void RegisterGameFont(ItalicFaces italic = ItalicFaces::Without);
 
 // The game's font ("Liberation Sans", metric-compatible with the sans faces the windows were
 // designed with) at a pixel height.
@@ -22,20 +26,28 @@ QFont GameFont(int pixelSize, bool bold = true);
 QPixmap Artwork(const QString& name, qreal devicePixelRatio);
 QImage ArtworkImage(const QString& name, qreal devicePixelRatio, QImage::Format format);
 
-// A picture rendered the first time it is needed, so a window that stays hidden costs nothing at
-// start-up. Copies share the rendering once it is made.
+// A picture rendered the first time it is needed, so a picture the first frame does not show
+// costs nothing at start-up. Copies share one rendering, whichever of them makes it, so a picture
+// prepared ahead (see PrepareArtwork in kit/Picture.h) is ready in every place that shows it.
 class LazyArtwork {
 public:
-    LazyArtwork() = default;
-    explicit LazyArtwork(QString name) : name_(std::move(name)) {}
-    explicit LazyArtwork(QPixmap rendered) : pixmap_(std::move(rendered)) {}
+    LazyArtwork() : picture_(std::make_shared<Slot>()) {}
+    explicit LazyArtwork(QString name)
+        : picture_(std::make_shared<Slot>(Slot{std::move(name), QPixmap()})) {}
+    explicit LazyArtwork(QPixmap rendered)
+        : picture_(std::make_shared<Slot>(Slot{QString(), std::move(rendered)})) {}
 
     const QPixmap& Get() const;
     operator const QPixmap&() const { return Get(); }
+    // Rendered already, or nothing to render.
+    bool Ready() const { return picture_->name.isEmpty() || !picture_->pixmap.isNull(); }
 
 private:
-    QString name_;
-    mutable QPixmap pixmap_;
+    struct Slot {
+        QString name;
+        QPixmap pixmap;
+    };
+    std::shared_ptr<Slot> picture_;
 };
 
 // Draws an artwork picture scaled into a rectangle of a painter (for composed pictures).

@@ -19,6 +19,11 @@ void Picture::setPicture(const QPixmap& picture) {
     update();
 }
 
+void Picture::setPicture(const LazyArtwork& picture) {
+    picture_ = picture;
+    update();
+}
+
 void Picture::setArtwork(const QString& name) {
     picture_ = LazyArtwork(name);
     update();

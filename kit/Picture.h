@@ -38,7 +38,10 @@ public:
     void setPicture(const QPixmap& picture);
     // Shows an artwork picture, rendered when it is first painted or asked for.
     void setArtwork(const QString& name);
+    // Shows a picture that renders when first needed, sharing its rendering with the source.
+    void setPicture(const LazyArtwork& picture);
     const QPixmap& picture() const { return picture_.Get(); }
+    const LazyArtwork& artwork() const { return picture_; }
 
     // Makes the picture a button called `name`. `acts` answers whether a click acts now; a
     // button without it always acts.

@@ -2,6 +2,8 @@
 //   window_timing start   prints the milliseconds from entering main to the first paint, then quits
 //   window_timing spins   10 spins from the Start click to the end of the spin, in milliseconds
 //   window_timing idle    CPU time used over 30 s at rest with winning lines on screen
+//   window_timing windows the first opening of each modal window (shown and painted), once the
+//                         pictures waiting after the first paint have rendered
 // Each also prints the peak resident memory. The same windows as the game, built the same way.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,6 +98,27 @@ void TimeIdle(Program& program) {
     });
 }
 
+void TimeFirstOpenings(Program& program) {
+    QTimer::singleShot(1000, &program.Form1, [&program] {
+        std::printf("pictures prepared after the first paint: %s\n",
+                    program.Art.Done() ? "all" : "not yet");
+        const std::pair<const char*, QWidget*> windows[] = {
+            {"pay table", &program.Form2}, {"bottles", &program.Form3},
+            {"glasses", &program.Form4},   {"bonus win", &program.Form5},
+            {"double-up", &program.Form6}};
+        for (const auto& [name, window] : windows) {
+            QElapsedTimer clock;
+            clock.start();
+            window->show();
+            window->repaint();
+            QApplication::processEvents();
+            std::printf("%s: first opening %.1f ms\n", name, clock.nsecsElapsed() / 1e6);
+            window->hide();
+        }
+        QApplication::quit();
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,6 +132,7 @@ int main(int argc, char* argv[]) {
     if (mode == "start") program.Form1.installEventFilter(&firstPaint);
     if (mode == "spins") TimeSpins(program);
     if (mode == "idle") TimeIdle(program);
+    if (mode == "windows") TimeFirstOpenings(program);
     program.Form1.show();
     return QApplication::exec();
 }

@@ -31,7 +31,7 @@ bool IsWhite(QColor c) { return c.red() > 215 && c.green() > 215 && c.blue() > 2
 class LegendTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterGameFont(); }
+    void initTestCase() { RegisterGameFont(ItalicFaces::With); }
 
     // A click on ТАБЛИЦА opens "Легенда": 945 x 599 with the 941 x 595 legend at its top left.
     void tablicaOpensTheLegend() {

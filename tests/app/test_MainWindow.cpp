@@ -418,8 +418,8 @@ private slots:
             const char* button;
             bool MachineState::*flag;
             Picture* TForm1::*picture;
-            QPixmap TForm1::*lit;
-            QPixmap TForm1::*greyed;
+            LazyArtwork TForm1::*lit;
+            LazyArtwork TForm1::*greyed;
         } kButtons[] = {
             {"Start", &MachineState::StartEnabled, &TForm1::ImageStart, &TForm1::Image16,
              &TForm1::Image17},

@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: make_legend <out.jpg> <scale>\n");
         return 2;
     }
-    zebrovanta::RegisterGameFont();
+    zebrovanta::RegisterGameFont(zebrovanta::ItalicFaces::With);
     const int scale = std::atoi(argv[2]);
     if (scale < 1 || scale > 4) return 2;
     return WriteJpeg(zebrovanta::legend::DrawLegend(scale), argv[1]) ? 0 : 1;
