@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -51,9 +50,9 @@ void BlockingPause::RepaintAndHold(QWidget& window, int milliseconds) {
         }
     }
     // The input held back arrived with a wake-up of the event loop, which the pause took: without
-    // a new one, the next loop would not look at the window system's queue before more arrives.
-    if (QWindowSystemInterface::windowSystemEventsQueued() > 0)
-        QAbstractEventDispatcher::instance()->wakeUp();
+    // a new one, the next loop would not look at the held input before more arrives. Always: on
+    // X11 the held input waits in Qt's X connection, not in the queue the program can see.
+    QAbstractEventDispatcher::instance()->wakeUp();
 }
 
 }  // namespace zebrovanta
