@@ -3,7 +3,8 @@
 // started before the application and stopped after it. Where Xvfb is not installed the test
 // says so and skips.
 
-#include <QByteArray>
+#include <QApplication>
+#include <QTest>
 
 #include <cerrno>
 #include <csignal>
@@ -72,5 +73,16 @@ private:
     std::string display_;
     std::string whyNot_;
 };
+
+// A test's main: the server first, then the application, which connects to it (offscreen where
+// no server started, so the test can say why it skips).
+template <class Test>
+int RunOnXvfb(int argc, char** argv) {
+    XvfbServer server;
+    if (!server.Running()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    Test test(server);
+    return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace zebrovanta::testing

@@ -80,12 +80,6 @@ private:
     const XvfbServer& server_;
 };
 
-int main(int argc, char** argv) {
-    XvfbServer server;  // before the application, which connects to it
-    if (!server.Running()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    InputOnX11Test test(server);
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunOnXvfb<InputOnX11Test>(argc, argv); }
 
 #include "test_InputOnX11.moc"

@@ -68,12 +68,6 @@ private:
     const XvfbServer& server_;
 };
 
-int main(int argc, char** argv) {
-    XvfbServer server;  // before the application, which connects to it
-    if (!server.Running()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    PauseOnX11Test test(server);
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunOnXvfb<PauseOnX11Test>(argc, argv); }
 
 #include "test_PauseOnX11.moc"
