@@ -1,11 +1,7 @@
 #include "InputGate.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QWidget>
-
-#include "kit/WindowSystem.h"
 
 namespace zebrovanta {
 
@@ -13,11 +9,13 @@ namespace {
 
 constexpr const char* kClosing = "zebrovantaClosing";
 
-// The player's clicks and keys, and close requests from the window system (the close box);
-// a window closing itself (QDialog::done closes it too) is not input.
+// The player's clicks and keys, and close requests from the window system (the close box); a
+// window closing itself (QDialog::done sends a close event too) is not input, or the mark would
+// stop it.
 bool IsPlayerInput(const QEvent& event) {
-    if (event.type() == QEvent::Close) return event.spontaneous();
     switch (event.type()) {
+        case QEvent::Close:
+            return event.spontaneous();
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -34,53 +32,26 @@ bool IsPlayerInput(const QEvent& event) {
 
 InputGate::InputGate() { QCoreApplication::instance()->installEventFilter(this); }
 
-bool InputGate::TakesInput(const QWidget& window) {
-    if (!window.isVisible() || window.property(kClosing).toBool()) return false;
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal == nullptr || modal == &window;
-}
+bool InputGate::Closing(const QWidget& window) { return window.property(kClosing).toBool(); }
 
 void InputGate::DeliverQueuedInputBeforeClosing(QWidget& window) {
     window.setProperty(kClosing, true);
-    // What the player did before now reaches the program and is delivered while this window
-    // still blocks the others: the filter drops it, whichever window it was made on.
-    QCoreApplication::processEvents();
-    SyncWithWindowSystem();
+    // A pause that held input back wakes the event loop as it ends, so the input is there to
+    // deliver now.
     QCoreApplication::processEvents();
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    const QWidget* window = widget->window();
-    const QEvent::Type type = event->type();
-
-    // A window shown or hidden starts afresh: it knows no key pressed before.
-    if ((type == QEvent::Show || type == QEvent::Hide) && widget->isWindow()) {
-        keysDown_.erase(window);
+    if (event->type() == QEvent::Show && widget->isWindow()) {
         widget->setProperty(kClosing, QVariant());
         return false;
     }
-    if (!IsPlayerInput(*event)) return false;
-    if (!TakesInput(*window)) {
-        // A close request starts out accepted, and Qt closes the window unless it is ignored.
-        event->ignore();
-        return true;
-    }
-
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        // Judged the same however often it is seen: a key event that a child does not take
-        // travels on to its parent.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        std::set<int>& down = keysDown_[window];
-        if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
-            down.insert(key->key());
-            return false;
-        }
-        // An auto-repeat or a release counts only for a key this window saw go down.
-        return down.count(key->key()) == 0;
-    }
-    return false;
+    if (!IsPlayerInput(*event) || !Closing(*widget->window())) return false;
+    // A close request starts out accepted, and Qt closes the window unless it is ignored.
+    event->ignore();
+    return true;
 }
 
 }  // namespace zebrovanta

@@ -3,22 +3,22 @@
 // close request counts only if its window was open and not blocked by a modal window when the
 // player made it.
 //
-// Qt decides where an event goes, and whether a modal window blocks it, only when it delivers
-// the event, which may be long after the player acted: the game's pauses hold the whole program
-// still, and whatever the player does meanwhile is delivered afterwards. Two things keep the rule:
-// - this filter drops input that reaches a hidden window, a window that is closing, or a window
-//   that a modal window blocks, and keys the window never saw pressed (a release, or an
-//   auto-repeat of a key held down since before the window opened);
-// - a modal window that closes first lets Qt deliver everything already queued while it still
-//   blocks (`DeliverQueuedInputBeforeClosing`), so a click made on the main window during a
-//   modal window's pause is dropped, not acted on once the modal window has gone.
-// A click made on a window during its own pause is still handled after the pause.
+// Qt decides where input goes, and whether a modal window blocks it, only when it delivers it,
+// which may be long after the player acted: a pause holds input back until it ends. Qt's own
+// modality drops input that reaches a blocked window, and a window's handlers refuse input its
+// game no longer takes (a closed pick, an ended double-up). The gate adds what Qt cannot know:
+// - a modal window that closes itself first delivers the input already made, while it still
+//   blocks the others (`DeliverQueuedInputBeforeClosing`): a click made on the main window
+//   during the modal window's last pause meets the block and is dropped;
+// - from then until it is shown again the window takes no input, and a close request it drops
+//   is ignored too (Qt closes a window on a close event nobody ignored). Taken, a close request
+//   would close the window from inside its own close, and a second one would make Qt tear the
+//   native window down at once: either way the block goes before the input queued behind it.
+// A key acts on its first press only, and the buttons ignore its repeats themselves
+// (`Picture`, `PressButtonOfKey`), so a key held down since an earlier window closed does
+// nothing on the window that opens next.
 
-#include <QEvent>
 #include <QObject>
-
-#include <map>
-#include <set>
 
 class QWidget;
 
@@ -30,19 +30,15 @@ public:
     // Installs itself on the application; it stops acting when it is destroyed.
     InputGate();
 
-    // Whether input made now would count on this top-level window.
-    static bool TakesInput(const QWidget& window);
+    // Whether the window has begun closing and not been shown again since.
+    static bool Closing(const QWidget& window);
 
-    // Marks a window as closing (it takes no more input) and delivers the input already queued
-    // while the window still blocks the others. The window's own hide ends the mark.
+    // Marks a modal window as closing and delivers the input already made, while the window
+    // still blocks the others.
     static void DeliverQueuedInputBeforeClosing(QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // Keys pressed on each top-level window since it was last shown.
-    std::map<const QWidget*, std::set<int>> keysDown_;
 };
 
 }  // namespace zebrovanta

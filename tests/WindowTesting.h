@@ -27,12 +27,12 @@ constexpr int kLookAgainMs = 1;
 
 // Runs `act` once the next modal window is up, from inside its event loop: a modal exec()
 // blocks the test's own code, so whatever clicks it must be queued beforehand. Retries for a
-// while (from the event loop) until a modal window is active and open for input (a closing one
+// while (from the event loop) until a modal window is active and not closing (a closing one
 // still counts as active while it delivers the input queued before it closes).
 inline void WhenModalOpens(std::function<void(QWidget& modal)> act, int attemptsLeft = 200) {
     QTimer::singleShot(kLookAgainMs, [act = std::move(act), attemptsLeft]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && InputGate::TakesInput(*modal)) {
+        if (modal != nullptr && !InputGate::Closing(*modal)) {
             act(*modal);
         } else if (attemptsLeft > 0) {
             WhenModalOpens(std::move(act), attemptsLeft - 1);
@@ -40,11 +40,11 @@ inline void WhenModalOpens(std::function<void(QWidget& modal)> act, int attempts
     });
 }
 
-// Runs `act` once `window` is the modal window up and open for input; for a chain of modal
+// Runs `act` once `window` is the modal window up and not closing; for a chain of modal
 // windows whose next one must not be mistaken for the one still closing.
 inline void WhenOpen(const QWidget& window, std::function<void()> act, int attemptsLeft = 2000) {
     QTimer::singleShot(kLookAgainMs, [&window, act = std::move(act), attemptsLeft]() mutable {
-        if (QApplication::activeModalWidget() == &window && InputGate::TakesInput(window))
+        if (QApplication::activeModalWidget() == &window && !InputGate::Closing(window))
             act();
         else if (attemptsLeft > 0)
             WhenOpen(window, std::move(act), attemptsLeft - 1);

@@ -375,8 +375,16 @@ private slots:
     }
 
     // A held key's repeats do nothing: the spin it started is over and Start is lit again, yet
-    // holding Space on does not spin once more. A fresh press does.
+    // holding Space on does not spin once more. A fresh press does. With nothing focused Space
+    // is СТАРТ's own key; with СТАРТ focused it presses the focused button.
+    void aHeldKeySpinsOnce_data() {
+        QTest::addColumn<bool>("startFocused");
+        QTest::newRow("nothing focused") << false;
+        QTest::newRow("СТАРТ focused") << true;
+    }
     void aHeldKeySpinsOnce() {
+        QFETCH(bool, startFocused);
+        if (startFocused) Form1().ImageStart->setFocus(Qt::TabFocusReason);
         hand.Key(Form1(), Qt::Key_Space);
         TakeQueuedInput();
         QVERIFY(Spinning());

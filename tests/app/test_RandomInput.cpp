@@ -106,7 +106,7 @@ private:
 
     static bool ModalTakesInput() {
         const QWidget* modal = QApplication::activeModalWidget();
-        return modal != nullptr && InputGate::TakesInput(*modal);
+        return modal != nullptr && !InputGate::Closing(*modal);
     }
 
     // A button of the window (most of the time; the ones that play most often) or any point of it.

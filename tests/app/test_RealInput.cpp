@@ -160,23 +160,41 @@ private slots:
     }
 
     // While a modal window is open the machine takes no input at all: a click made on it then is
-    // dropped, even when it is delivered after the modal window has closed.
+    // dropped, even when it is delivered after the modal window has closed. The moves are made
+    // during the first pause of a lost double-up's end display, or during the suspense of a guess
+    // that wins. Faults they catch: the double-up closing before the click behind is delivered;
+    // a close request on the closing double-up dropped but not ignored (Qt then closes the window
+    // at once); a second close request taken while the first closes it (Qt then tears its native
+    // window down, and the block with it, before the click is delivered).
     void clicksOnTheBlockedMachineAreDropped_data() {
-        QTest::addColumn<QString>("when");
-        QTest::newRow("СТАРТ during a lost double-up's end display") << "lost";
-        QTest::newRow("ТАБЛИЦА during the double-up's suspense") << "suspense";
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<QStringList>("moves");
+        QTest::newRow("СТАРТ during a lost double-up's end display")
+            << true << QStringList{"СТАРТ"};
+        QTest::newRow("the close box, then СТАРТ, during the end display")
+            << true << QStringList{"close box", "СТАРТ"};
+        QTest::newRow("the close box twice, then СТАРТ, during the end display")
+            << true << QStringList{"close box", "close box", "СТАРТ"};
+        QTest::newRow("ЗАПИС, then СТАРТ, during the end display")
+            << true << QStringList{"ЗАПИС", "СТАРТ"};
+        QTest::newRow("ТАБЛИЦА, then ЗАПИС, during the double-up's suspense")
+            << false << QStringList{"ТАБЛИЦА", "ЗАПИС"};
+        QTest::newRow("ЗАПИС, then СТАРТ, during the double-up's suspense")
+            << false << QStringList{"ЗАПИС", "СТАРТ"};
     }
     void clicksOnTheBlockedMachineAreDropped() {
-        QFETCH(QString, when);
+        QFETCH(bool, lost);
+        QFETCH(QStringList, moves);
         AfterAWinOf(Form1(), 10);
         const std::int64_t before = State().Balance;
-        const bool lost = when == "lost";
         draws->Add(lost ? 0u : 1u);  // beer: the vodka guess loses; vodka: it wins
         pauses->during = [&](QWidget&, int ms) {
-            if (lost && ms == 4000) hand.Click(*Form1().ImageStart);
-            if (!lost && ms == 1000) {
-                hand.Click(*Form1().ImageTablica);
-                hand.Click(*Form6().Image3);  // and collects
+            if (ms != (lost ? 4000 : 1000)) return;
+            for (const QString& move : moves) {
+                if (move == "СТАРТ") hand.Click(*Form1().ImageStart);
+                if (move == "ТАБЛИЦА") hand.Click(*Form1().ImageTablica);
+                if (move == "ЗАПИС") hand.Click(*Form6().Image3);
+                if (move == "close box") hand.CloseBox(Form6());
             }
         };
         // Should the table open, it is noted and closed, so the test goes on.
@@ -312,13 +330,25 @@ private slots:
     }
 
     // A window acts only on keys pressed while it is open: Escape held down since it closed the
-    // pay table (its auto-repeats and its release) does not close the double-up that opens next;
-    // a fresh Escape does.
+    // pay table, or the last double-up, does not close the double-up that opens next (its
+    // auto-repeats and its release do nothing); a fresh Escape does.
+    void aKeyHeldFromAnEarlierWindowDoesNothing_data() {
+        QTest::addColumn<bool>("heldFromTheLastDoubleUp");
+        QTest::newRow("held since it closed the pay table") << false;
+        QTest::newRow("held since it ended the last double-up") << true;
+    }
     void aKeyHeldFromAnEarlierWindowDoesNothing() {
-        WhenModalOpens([&](QWidget& table) { hand.Key(table, Qt::Key_Escape); });
-        hand.Click(*Form1().ImageTablica);
-        TakeQueuedInput();
-        QVERIFY(!program->Form2.isVisible());
+        QFETCH(bool, heldFromTheLastDoubleUp);
+        if (heldFromTheLastDoubleUp) {
+            AfterAWinOf(Form1(), 10);
+            PlayDouble([&](TForm6& form) { hand.Key(form, Qt::Key_Escape); });  // collects
+            QVERIFY(!Form6().isVisible());
+        } else {
+            WhenModalOpens([&](QWidget& table) { hand.Key(table, Qt::Key_Escape); });
+            hand.Click(*Form1().ImageTablica);
+            TakeQueuedInput();
+            QVERIFY(!program->Form2.isVisible());
+        }
 
         AfterAWinOf(Form1(), 10);
         bool stayedOpen = false;

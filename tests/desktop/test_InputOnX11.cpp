@@ -43,36 +43,48 @@ private slots:
         RegisterGameFont();
     }
 
-    // The double-up is lost: the vodka guess meets beer, and the window shows the loss through
-    // two pauses before it closes. A click on СТАРТ made during the first (the machine is
-    // blocked) reaches the program only after both: it must start no spin. (Qt's X connection
-    // keeps the input a pause held back apart, and the double-up's close delivered none of it
-    // without a fresh wake-up of the event loop: the click spun once the double-up had gone.)
+    // Clicks made at the server during the double-up's first pause, while it blocks the machine:
+    // during a lost guess's end display (the window shows the loss through two pauses, then
+    // closes), or during a winning guess's suspense, ЗАПИС first, which collects and closes the
+    // double-up once the pause ends. The click on СТАРТ reaches the program only after the
+    // pause: it must start no spin. (Qt's X connection keeps the input a pause held back apart;
+    // when the double-up closed, its delivery of the queued input saw none of it without a fresh
+    // wake-up of the event loop, and the click spun once the double-up had gone.)
+    void aClickOnTheBlockedMachineDuringAPauseIsDropped_data() {
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<bool>("collectFirst");
+        QTest::newRow("СТАРТ during a lost guess's end display") << true << false;
+        QTest::newRow("ЗАПИС, then СТАРТ, during a winning guess's suspense") << false << true;
+    }
     void aClickOnTheBlockedMachineDuringAPauseIsDropped() {
+        QFETCH(bool, lost);
+        QFETCH(bool, collectFirst);
         Program program;
         TForm1& machine = program.Form1;
         TForm6& doubleUp = program.Form6;
         machine.show();
         QVERIFY(QTest::qWaitForWindowExposed(&machine));
         ExpectedDraws draws(machine.Random);
-        draws.script = {0};  // beer
+        draws.script = {lost ? 0u : 1u};  // beer loses the vodka guess, vodka wins it
         AfterAWinOf(machine, 10);
         const std::int64_t before = machine.State.Balance;
 
         int pauses = 0;
         machine.Pause.SetSleep([&](QWidget& window, int ms) {
-            ++pauses;
-            if (pauses == 1) ClickOnTheServer(*machine.ImageStart);  // the loss display
+            if (++pauses == 1) {
+                if (collectFirst) ClickOnTheServer(*doubleUp.Image3);
+                ClickOnTheServer(*machine.ImageStart);
+            }
             BlockingPause::RepaintAndHold(window, std::min(ms, 100));
         });
         WhenOpen(doubleUp, [&] { ClickOnTheServer(*doubleUp.Image1); });
         ClickOnTheServer(*machine.ImageDouble);
-        QTRY_VERIFY(!doubleUp.isVisible() && pauses == 2);
+        QTRY_VERIFY(!doubleUp.isVisible());
         QTest::qWait(200);  // whatever the click would start, it has started by now
 
         QCOMPARE(draws.unexpected, 0);
         QVERIFY(!machine.Timer1->isActive());
-        QCOMPARE(machine.State.Balance, before - 10);
+        QCOMPARE(machine.State.Balance, lost ? before - 10 : before + 10);
         QVERIFY(MetersReconcile(machine.State));
     }
 
