@@ -74,33 +74,49 @@ bool ReelArea::Shows(const MachineState& state) const {
 }
 
 // Plain row copies: every target pixel is replaced, with no blending or scaling, so a tick
-// costs little more than moving the area's bytes once.
+// costs little more than moving the area's bytes once. The canvas is written row after row, all
+// five reels' pieces of a row together, so its bytes are stored in the order they lie.
 void ReelArea::PaintReels(const MachineState& state) {
     const int cell = kCellSize * scale_;
     const int height = kAreaHeight * scale_;
     const std::size_t rowBytes = static_cast<std::size_t>(cell) * 4;
-    // Raw rows, taken once: QImage::scanLine checks for sharing on every call.
-    uchar* const canvas = canvas_.bits();
-    const qsizetype canvasStride = canvas_.bytesPerLine();
     const std::array<int, kReelCount> blur = BlurNow(state);
     if (blurring_.valid() && *std::max_element(blur.begin(), blur.end()) > 0) TakeBlurredCopies();
+
+    // Where each reel's cells begin on the canvas, and the rows of the picture shown from there.
+    struct Piece {
+        int top;
+        const uchar* rows;  // null: no picture, the canvas keeps what it has
+        qsizetype stride;
+    };
+    std::array<std::array<Piece, kCellCount>, kReelCount> pieces{};
     for (std::size_t r = 0; r < kReelCount; ++r) {
-        uchar* const column = canvas + static_cast<qsizetype>(r) * static_cast<qsizetype>(rowBytes);
         const SymbolPictures* smeared =
             blur[r] > 0 ? &Blurred[static_cast<std::size_t>(blur[r] - 1)] : nullptr;
         for (std::size_t c = 0; c < kCellCount; ++c) {
             const QImage* chosen = &Ekran[r][c];
             if (smeared != nullptr && !(*smeared)[cellSymbol_[r][c]].isNull())
                 chosen = &(*smeared)[cellSymbol_[r][c]];
-            const QImage& picture = *chosen;
-            if (picture.isNull()) continue;
-            const uchar* const source = picture.constBits();
-            const qsizetype sourceStride = picture.bytesPerLine();
             const int top = (state.ReelOffset[r] + kCellSize * static_cast<int>(c)) * scale_;
-            const int first = std::max(0, -top);
-            const int last = std::min(cell, height - top);
-            for (int y = first; y < last; ++y)
-                std::memcpy(column + (top + y) * canvasStride, source + y * sourceStride, rowBytes);
+            pieces[r][c] = {top, chosen->isNull() ? nullptr : chosen->constBits(),
+                            chosen->bytesPerLine()};
+        }
+    }
+
+    // Raw rows, taken once: QImage::scanLine checks for sharing on every call.
+    uchar* const canvas = canvas_.bits();
+    const qsizetype canvasStride = canvas_.bytesPerLine();
+    std::array<std::size_t, kReelCount> showing{};  // the cell each reel shows on row y
+    for (int y = 0; y < height; ++y) {
+        uchar* const row = canvas + y * canvasStride;
+        for (std::size_t r = 0; r < kReelCount; ++r) {
+            std::size_t& c = showing[r];
+            while (c + 1 < kCellCount && pieces[r][c + 1].top <= y) ++c;
+            const Piece& piece = pieces[r][c];
+            const int line = y - piece.top;
+            if (piece.rows == nullptr || line < 0 || line >= cell) continue;
+            std::memcpy(row + static_cast<qsizetype>(r) * static_cast<qsizetype>(rowBytes),
+                        piece.rows + line * piece.stride, rowBytes);
         }
     }
     drawn_ = {pictures_, state.ReelOffset, blur, {}};
