@@ -5,6 +5,11 @@
 
 #include "ReelGenerator.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZEBROVANTA_WIDE_DRAWS 1
+#endif
+
 namespace zebrovanta {
 
 namespace {
@@ -15,20 +20,34 @@ constexpr std::uint64_t PlacesFrom(std::size_t n) { return n < 64 ? ~std::uint64
 static_assert(sizeof(ReelCells) == sizeof(std::uint32_t));
 static_assert(std::endian::native == std::endian::little, "cell 0 is the word's lowest byte");
 
+// The processor has what ComputeMoreWide takes: the source's PeekWide, and AVX-512 BW and VBMI
+// to map and file the symbols of a block at once.
+bool HasWideFiling() {
+#ifdef ZEBROVANTA_WIDE_DRAWS
+    return RandomSource::Lookahead::HasPeekWide() && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vbmi");
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 ShiftRun::ShiftRun(const MachineState& state, RandomSource& random, std::size_t expected)
-    : random_(random), blockStart_(random.Borrow()) {
+    : random_(random),
+      blockStart_(random.Borrow()),
+      wide_(random.WideLookahead() && HasWideFiling()),
+      batch_(wide_ ? kWideBatch : kBatch) {
     for (std::size_t r = 0; r < kReelCount; ++r)
         std::memcpy(&reels_[r].cells, state.ReelWindow[r].data(), sizeof reels_[r].cells);
     Restart();
     // In batches of eight at least: a single shift step expects only a few draws.
     const std::size_t wanted = std::min((expected + 7) / 8 * 8, 2 * kBlock);
     while (block_.ready < std::min(wanted, kBlock) &&
-           ComputeMore(block_, blockStart_, std::min(wanted - block_.ready, kBatch))) {
+           ComputeMore(block_, blockStart_, std::min(wanted - block_.ready, batch_))) {
     }
     while (kBlock + next_.ready < wanted &&
-           ComputeMore(next_, NextStart(), std::min(wanted - kBlock - next_.ready, kBatch))) {
+           ComputeMore(next_, NextStart(), std::min(wanted - kBlock - next_.ready, batch_))) {
     }
     RefreshRefused();
 }
@@ -67,6 +86,7 @@ void ShiftRun::RefreshRefused() {
 
 bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::size_t count) {
     if (blocked_ || block.ready == kBlock) return false;
+    if (wide_) return ComputeMoreWide(block, start, count);
     count = std::min(count, kBlock - block.ready);
     const std::size_t first = block.ready;
     start.Skip(first);
@@ -87,6 +107,11 @@ bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::siz
         return false;
     }
     block.ready += count;
+    Bar(block);
+    return true;
+}
+
+void ShiftRun::Bar(Block& block) {
     const std::uint64_t notReady = PlacesFrom(block.ready);
 #pragma GCC unroll 5
     for (std::size_t r = 0; r < kReelCount; ++r) {
@@ -96,20 +121,69 @@ bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::siz
             if (IsExcludedOnReel(static_cast<int>(r), s)) barred |= block.at[s];
         block.barred[r] = barred;
     }
+}
+
+#ifdef ZEBROVANTA_WIDE_DRAWS
+
+namespace {
+
+// kSymbolOfDraw over a whole vector register of bytes, for one byte permute.
+constexpr std::array<SymbolId, 64> MakeWideSymbolOfDraw() {
+    std::array<SymbolId, 64> table{};
+    for (std::size_t v = 0; v < kSymbolOfDraw.size(); ++v) table[v] = kSymbolOfDraw[v];
+    return table;
+}
+constexpr std::array<SymbolId, 64> kWideSymbolOfDraw = MakeWideSymbolOfDraw();
+
+}  // namespace
+
+// The source writes the draw values into the block's symbol bytes; one byte permute turns the
+// new ones into symbols, and one byte compare per symbol files the whole block, instead of a
+// table load and an or into memory per draw.
+__attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::ComputeMoreWide(
+    Block& block, RandomSource::Lookahead start, std::size_t count) {
+    static_assert(kBlock == 64 && sizeof(SymbolId) == 1, "a block is one register of bytes");
+    count = std::min(count, kBlock - block.ready);
+    const std::size_t first = block.ready;
+    start.Skip(first);
+    if (!start.PeekWide(kWeightTotal, count, block.symbol.data() + first)) {
+        // One of these draws needs a second try of the source; the bytes written beyond the
+        // ready places are never read.
+        blocked_ = true;
+        return false;
+    }
+    block.ready += count;
+    const __mmask64 fresh = ~PlacesFrom(block.ready) & PlacesFrom(first);
+    const __mmask64 ready = ~PlacesFrom(block.ready);
+    const __m512i bytes = _mm512_loadu_si512(block.symbol.data());
+    const __m512i symbols = _mm512_mask_permutexvar_epi8(
+        bytes, fresh, bytes, _mm512_loadu_si512(kWideSymbolOfDraw.data()));
+    _mm512_storeu_si512(block.symbol.data(), symbols);
+#pragma GCC unroll 16
+    for (int s = 1; s <= kSymbolCount; ++s)
+        block.at[static_cast<std::size_t>(s)] =
+            _mm512_mask_cmpeq_epi8_mask(ready, symbols, _mm512_set1_epi8(static_cast<char>(s)));
+    Bar(block);
     return true;
 }
+
+#else
+
+bool ShiftRun::ComputeMoreWide(Block&, RandomSource::Lookahead, std::size_t) { return false; }
+
+#endif
 
 ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
     for (;;) {
         std::size_t from = block_.ready;
         if (from == kBlock) {
             // The block is spent: the next one becomes current.
-            if (next_.ready == 0 && !ComputeMore(next_, NextStart(), kBatch)) break;
+            if (next_.ready == 0 && !ComputeMore(next_, NextStart(), batch_)) break;
             blockStart_ = NextStart();
             block_ = next_;
             Empty(next_);
             from = 0;
-        } else if (!ComputeMore(block_, blockStart_, kBatch)) {
+        } else if (!ComputeMore(block_, blockStart_, batch_)) {
             break;
         }
         RefreshRefused();
