@@ -74,11 +74,13 @@ public:
             }
             return lowest >= n;
         }
-        // Peek's values written as bytes (n at most 256), computed eight side by side in vector
-        // registers. Only where HasPeekWide() says the processor can.
-        bool PeekWide(std::uint32_t n, std::size_t count, std::uint8_t* values) const;
-        // True when this processor has the vector instructions PeekWide takes (AVX-512 F and DQ).
-        // The program is built for any x86-64 and asks at run time.
+        // Peek's values as bytes (n at most 256, count at most 64), computed eight side by side
+        // in vector registers: values[i] for i < count; the rest of the 64 bytes are written
+        // with no meaning, in the same single store, which a following load of the 64 bytes can
+        // take straight from the store. Only where HasPeekWide() says the processor can.
+        bool PeekWide(std::uint32_t n, std::size_t count, std::uint8_t (&values)[64]) const;
+        // True when this processor has the vector instructions PeekWide takes (AVX-512 F, DQ
+        // and BW). The program is built for any x86-64 and asks at run time.
         static bool HasPeekWide();
         void Skip(std::uint64_t draws) { state_ += draws * kWeyl; }
 

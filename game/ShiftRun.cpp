@@ -20,12 +20,11 @@ constexpr std::uint64_t PlacesFrom(std::size_t n) { return n < 64 ? ~std::uint64
 static_assert(sizeof(ReelCells) == sizeof(std::uint32_t));
 static_assert(std::endian::native == std::endian::little, "cell 0 is the word's lowest byte");
 
-// The processor has what ComputeMoreWide takes: the source's PeekWide, and AVX-512 BW and VBMI
-// to map and file the symbols of a block at once.
+// The processor has what ComputeMoreWide takes: the source's PeekWide, and AVX-512 VBMI to map
+// and file the symbols of a block at once.
 bool HasWideFiling() {
 #ifdef ZEBROVANTA_WIDE_DRAWS
-    return RandomSource::Lookahead::HasPeekWide() && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vbmi");
+    return RandomSource::Lookahead::HasPeekWide() && __builtin_cpu_supports("avx512vbmi");
 #else
     return false;
 #endif
@@ -41,8 +40,10 @@ ShiftRun::ShiftRun(const MachineState& state, RandomSource& random, std::size_t 
     for (std::size_t r = 0; r < kReelCount; ++r)
         std::memcpy(&reels_[r].cells, state.ReelWindow[r].data(), sizeof reels_[r].cells);
     Restart();
-    // In batches of eight at least: a single shift step expects only a few draws.
-    const std::size_t wanted = std::min((expected + 7) / 8 * 8, 2 * kBlock);
+    // Whole batches: eight draws at least one by one, as a single shift step expects only a few
+    // draws; a block side by side, whose last draws cost less than a run beyond them.
+    const std::size_t unit = wide_ ? kBlock : 8;
+    const std::size_t wanted = std::min((expected + unit - 1) / unit * unit, 2 * kBlock);
     while (block_.ready < std::min(wanted, kBlock) &&
            ComputeMore(block_, blockStart_, std::min(wanted - block_.ready, batch_))) {
     }
@@ -135,29 +136,43 @@ constexpr std::array<SymbolId, 64> MakeWideSymbolOfDraw() {
 }
 constexpr std::array<SymbolId, 64> kWideSymbolOfDraw = MakeWideSymbolOfDraw();
 
+constexpr std::array<std::uint8_t, 64> MakeBytePlaces() {
+    std::array<std::uint8_t, 64> places{};
+    for (std::size_t p = 0; p < places.size(); ++p) places[p] = static_cast<std::uint8_t>(p);
+    return places;
+}
+constexpr std::array<std::uint8_t, 64> kBytePlaces = MakeBytePlaces();  // 0, 1, ..., 63
+
 }  // namespace
 
-// The source writes the draw values into the block's symbol bytes; one byte permute turns the
-// new ones into symbols, and one byte compare per symbol files the whole block, instead of a
-// table load and an or into memory per draw.
+// The source hands the draw values over in one register-sized store; one byte permute moves
+// them to their places, another turns them into symbols, and one byte compare per symbol files
+// the whole block, instead of a table load and an or into memory per draw.
 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::ComputeMoreWide(
     Block& block, RandomSource::Lookahead start, std::size_t count) {
     static_assert(kBlock == 64 && sizeof(SymbolId) == 1, "a block is one register of bytes");
     count = std::min(count, kBlock - block.ready);
     const std::size_t first = block.ready;
     start.Skip(first);
-    if (!start.PeekWide(kWeightTotal, count, block.symbol.data() + first)) {
-        // One of these draws needs a second try of the source; the bytes written beyond the
-        // ready places are never read.
-        blocked_ = true;
+    alignas(64) std::uint8_t values[64];
+    if (!start.PeekWide(kWeightTotal, count, values)) {
+        blocked_ = true;  // one of these draws needs a second try of the source
         return false;
     }
     block.ready += count;
     const __mmask64 fresh = ~PlacesFrom(block.ready) & PlacesFrom(first);
     const __mmask64 ready = ~PlacesFrom(block.ready);
-    const __m512i bytes = _mm512_loadu_si512(block.symbol.data());
-    const __m512i symbols = _mm512_mask_permutexvar_epi8(
-        bytes, fresh, bytes, _mm512_loadu_si512(kWideSymbolOfDraw.data()));
+    __m512i drawn = _mm512_load_si512(values);
+    __m512i symbols = _mm512_setzero_si512();
+    if (first > 0) {
+        // Place p takes value p - first.
+        const __m512i toPlace = _mm512_sub_epi8(_mm512_loadu_si512(kBytePlaces.data()),
+                                                _mm512_set1_epi8(static_cast<char>(first)));
+        drawn = _mm512_maskz_permutexvar_epi8(fresh, toPlace, drawn);
+        symbols = _mm512_loadu_si512(block.symbol.data());
+    }
+    symbols = _mm512_mask_permutexvar_epi8(symbols, fresh, drawn,
+                                           _mm512_loadu_si512(kWideSymbolOfDraw.data()));
     _mm512_storeu_si512(block.symbol.data(), symbols);
 #pragma GCC unroll 16
     for (int s = 1; s <= kSymbolCount; ++s)

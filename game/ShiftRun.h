@@ -41,14 +41,17 @@ public:
     // cells moving into view and is not excluded on the reel; the refused draws before it are
     // spent.
     void Shift(std::size_t reel, Spent& spent) {
-        Reel& moving = reels_[reel];
-        const std::uint64_t fits = ~(moving.refused | spent);
-        if (fits == 0) [[unlikely]] {
+        // Adding one to the places out of reach clears their run from place 0 and sets the
+        // first fit: the first fit is its lowest set bit, and it differs from them in exactly
+        // the places now spent. Three dependent operations from one shift's spent to the next.
+        const std::uint64_t unfit = reels_[reel].refused | spent;
+        const std::uint64_t firstFit = unfit + 1;
+        if (firstFit == 0) [[unlikely]] {  // no place fits
             spent = ShiftBeyond(reel);
             return;
         }
-        spent = fits ^ (fits - 1);  // the first fit and every place before it
-        Enter(reel, block_.symbol[static_cast<std::size_t>(std::countr_zero(fits))]);
+        spent = unfit ^ firstFit;
+        Enter(reel, block_.symbol[static_cast<std::uint32_t>(std::countr_zero(firstFit))]);
     }
 
     // Writes the reels back into state and hands the source back, advanced past the draws
