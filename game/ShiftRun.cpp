@@ -70,7 +70,10 @@ void ShiftRun::Restart() {
 }
 
 void ShiftRun::Empty(Block& block) {
-    block.at.fill(0);
+    // Word by word: g++ turns fill into rep stos, whose start-up cost twice a spin was a
+    // fortieth of the spin.
+#pragma GCC unroll 16
+    for (std::uint64_t& places : block.at) places = 0;
     block.barred.fill(~std::uint64_t{0});
     block.ready = 0;
 }
