@@ -187,6 +187,7 @@ __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::C
 
 #else
 
+// Never called: HasWideFiling() is false where the wide road is not built.
 bool ShiftRun::ComputeMoreWide(Block&, RandomSource::Lookahead, std::size_t) { return false; }
 
 #endif
