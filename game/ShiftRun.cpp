@@ -1,6 +1,7 @@
 #include "ShiftRun.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "ReelGenerator.h"
@@ -41,7 +42,7 @@ ShiftRun::ShiftRun(const MachineState& state, RandomSource& random, std::size_t 
         std::memcpy(&reels_[r].cells, state.ReelWindow[r].data(), sizeof reels_[r].cells);
     Restart();
     // Whole batches: eight draws at least one by one, as a single shift step expects only a few
-    // draws; a block side by side, whose last draws cost less than a run beyond them.
+    // draws; whole blocks side by side, whose last draws cost less than a run beyond them.
     const std::size_t unit = wide_ ? kBlock : 8;
     const std::size_t wanted = std::min((expected + unit - 1) / unit * unit, 2 * kBlock);
     while (block_.ready < std::min(wanted, kBlock) &&
@@ -139,48 +140,30 @@ constexpr std::array<SymbolId, 64> MakeWideSymbolOfDraw() {
 }
 constexpr std::array<SymbolId, 64> kWideSymbolOfDraw = MakeWideSymbolOfDraw();
 
-constexpr std::array<std::uint8_t, 64> MakeBytePlaces() {
-    std::array<std::uint8_t, 64> places{};
-    for (std::size_t p = 0; p < places.size(); ++p) places[p] = static_cast<std::uint8_t>(p);
-    return places;
-}
-constexpr std::array<std::uint8_t, 64> kBytePlaces = MakeBytePlaces();  // 0, 1, ..., 63
-
 }  // namespace
 
-// The source hands the draw values over in one register-sized store; one byte permute moves
-// them to their places, another turns them into symbols, and one byte compare per symbol files
-// the whole block, instead of a table load and an or into memory per draw.
+// The wide road computes whole blocks only: the run asks for whole blocks up front, and a block
+// is computed at once or not at all. The source hands the values over in one register-sized
+// store; one byte permute turns them into symbols, and one byte compare per symbol files the
+// block, instead of a table load and an or into memory per draw.
 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::ComputeMoreWide(
     Block& block, RandomSource::Lookahead start, std::size_t count) {
     static_assert(kBlock == 64 && sizeof(SymbolId) == 1, "a block is one register of bytes");
-    count = std::min(count, kBlock - block.ready);
-    const std::size_t first = block.ready;
-    start.Skip(first);
+    assert(block.ready == 0 && count == kBlock);
     alignas(64) std::uint8_t values[64];
     if (!start.PeekWide(kWeightTotal, count, values)) {
         blocked_ = true;  // one of these draws needs a second try of the source
         return false;
     }
-    block.ready += count;
-    const __mmask64 fresh = ~PlacesFrom(block.ready) & PlacesFrom(first);
-    const __mmask64 ready = ~PlacesFrom(block.ready);
-    __m512i drawn = _mm512_load_si512(values);
-    __m512i symbols = _mm512_setzero_si512();
-    if (first > 0) {
-        // Place p takes value p - first.
-        const __m512i toPlace = _mm512_sub_epi8(_mm512_loadu_si512(kBytePlaces.data()),
-                                                _mm512_set1_epi8(static_cast<char>(first)));
-        drawn = _mm512_maskz_permutexvar_epi8(fresh, toPlace, drawn);
-        symbols = _mm512_loadu_si512(block.symbol.data());
-    }
-    symbols = _mm512_mask_permutexvar_epi8(symbols, fresh, drawn,
-                                           _mm512_loadu_si512(kWideSymbolOfDraw.data()));
+    block.ready = kBlock;
+    // The zero-masking form with every byte on: g++ 12's plain form warns in its own header.
+    const __m512i symbols = _mm512_maskz_permutexvar_epi8(
+        ~__mmask64{0}, _mm512_load_si512(values), _mm512_loadu_si512(kWideSymbolOfDraw.data()));
     _mm512_storeu_si512(block.symbol.data(), symbols);
 #pragma GCC unroll 16
     for (int s = 1; s <= kSymbolCount; ++s)
         block.at[static_cast<std::size_t>(s)] =
-            _mm512_mask_cmpeq_epi8_mask(ready, symbols, _mm512_set1_epi8(static_cast<char>(s)));
+            _mm512_cmpeq_epi8_mask(symbols, _mm512_set1_epi8(static_cast<char>(s)));
     Bar(block);
     return true;
 }
