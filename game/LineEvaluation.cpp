@@ -86,33 +86,40 @@ constexpr std::array<std::array<LineSet, 4>, kReelCount> MakeLinesThrough() {
 }
 constexpr auto kLinesThrough = MakeLinesThrough();
 
+// The lines through the visible cells of reel k (0-based) that hold s or the reel's multiplier.
+// Branch-free: the screen's symbols are random, so tests on them would be guessed wrong often.
+LineSet LinesKeeping(const MachineState& state, std::size_t k, SymbolId s) {
+    LineSet lines = 0;
+    for (std::size_t r = 1; r <= kRowCount; ++r) {
+        const SymbolId x = state.ReelWindow[k][r];
+        const LineSet keeps = (x == s) | (x == kReelMultiplier[k]);
+        lines |= (0 - keeps) & kLinesThrough[k][r];
+    }
+    return lines;
+}
+
 }  // namespace
 
-// Rather than walking 50 lines, follow the three possible starts on reel 1 reel by reel as sets
-// of lines: a line stays in its run while its cell matches. Only the few lines that end with a
-// paying run are then priced one by one, with LinePay itself.
+// Rather than walking 50 lines, follow the three possible starts on reel 1 as sets of lines: a
+// line stays in its run while its cell matches. Every start is followed over reels 2 and 3 with
+// no test of which symbol it is (a drink pays from two, so reel 3 then does not count), and
+// only the lines that end with a paying run are priced one by one, with LinePay itself.
 std::int64_t EvaluateLines(MachineState& state) {
     state.LineWins.fill(0);
-    std::int64_t sum = 0;
+    LineSet winners = 0;
     for (std::size_t row = 1; row <= kRowCount; ++row) {
         const SymbolId s = state.ReelWindow[0][row];
-        if (!IsPayingSymbol(s)) continue;
-        const std::size_t shortestPayingRun = s <= Kafe ? 3 : 2;
-        LineSet inRun = kLinesThrough[0][row];
-        for (std::size_t k = 1; k < shortestPayingRun; ++k) {
-            LineSet matching = 0;
-            for (std::size_t r = 1; r <= kRowCount; ++r) {
-                const SymbolId x = state.ReelWindow[k][r];
-                if (x == s || x == kReelMultiplier[k]) matching |= kLinesThrough[k][r];
-            }
-            inRun &= matching;
-        }
-        for (LineSet winners = inRun; winners != 0; winners &= winners - 1) {
-            const int n = std::countr_zero(winners) + 1;
-            const auto line = LineSymbols(state, n);
-            sum += LinePay(line[0], line[1], line[2], line[3], line[4]);
-            state.LineWins[static_cast<std::size_t>(n - 1)] = 1;
-        }
+        const LineSet pays = 0 - static_cast<LineSet>(IsPayingSymbol(s));
+        const LineSet runOfTwo = kLinesThrough[0][row] & LinesKeeping(state, 1, s);
+        const LineSet third = LinesKeeping(state, 2, s) | (0 - static_cast<LineSet>(s > Kafe));
+        winners |= pays & runOfTwo & third;
+    }
+    std::int64_t sum = 0;
+    for (; winners != 0; winners &= winners - 1) {
+        const int n = std::countr_zero(winners) + 1;
+        const auto line = LineSymbols(state, n);
+        sum += LinePay(line[0], line[1], line[2], line[3], line[4]);
+        state.LineWins[static_cast<std::size_t>(n - 1)] = 1;
     }
     return sum;
 }

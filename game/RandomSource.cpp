@@ -1,6 +1,12 @@
 #include "RandomSource.h"
 
+#include <cassert>
 #include <chrono>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZEBROVANTA_WIDE_DRAWS 1
+#endif
 
 namespace zebrovanta {
 
@@ -25,5 +31,75 @@ void RandomSource::ReseedRandom() {
     const std::int64_t ms = clock_ ? clock_() : SystemMilliseconds();
     Seed(MixMilliseconds(static_cast<std::uint64_t>(ms)));
 }
+
+#ifdef ZEBROVANTA_WIDE_DRAWS
+
+bool RandomSource::Lookahead::HasPeekWide() {
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+           __builtin_cpu_supports("avx512bw");
+}
+
+// Eight 64-bit lanes. Plain operators on them compile to AVX-512 instructions in the functions
+// built for it (GCC 12's intrinsics for shifts and multiplies warn inside their own headers).
+typedef std::uint64_t Lanes __attribute__((vector_size(64)));
+
+// The products of the lanes' low 32-bit halves, full 64 bits each (vpmuludq). Written as a
+// multiply of masked lanes, g++ picks the slower 64-bit multiply instead; the masked form of the
+// intrinsic, with all lanes on, is the one that compiles without warnings in g++ 12.
+__attribute__((target("avx512f"))) inline Lanes Product32(Lanes a, Lanes b) {
+    return Lanes(_mm512_maskz_mul_epu32(0xff, __m512i(a), __m512i(b)));
+}
+
+// Mix and Lemire's range step of eight draws at once. AVX-512 multiplies 64-bit lanes only to
+// their low half, and slowly, so both 64x64 products are put together from 32x32 products of
+// the halves: four for Mix's, two for the range step's, n fitting in 32 bits.
+__attribute__((target("avx512f,avx512dq,avx512bw"))) bool RandomSource::Lookahead::PeekWide(
+    std::uint32_t n, std::size_t count, std::uint8_t (&values)[64]) const {
+    assert(n <= 256 && count <= 64);
+    constexpr std::uint64_t kHalf = 0xffffffffULL;
+    const Lanes range = Lanes{} + n;
+    Lanes weyl = state_ + Lanes{1, 2, 3, 4, 5, 6, 7, 8} * kWeyl;
+    __mmask8 secondTry = 0;
+    __m512i bytes = _mm512_setzero_si512();
+    for (unsigned eight = 0; 8 * eight < count; ++eight) {
+        const std::size_t left = count - 8 * eight;
+        const auto lanes = static_cast<__mmask8>(left >= 8 ? 0xff : (1u << left) - 1);
+        const Lanes a = weyl;
+        const Lanes b = a ^ kMixer;
+        const Lanes lowLow = Product32(a, b);
+        const Lanes lowHigh = Product32(a, b >> 32);
+        const Lanes highLow = Product32(a >> 32, b);
+        const Lanes highHigh = Product32(a >> 32, b >> 32);
+        // The middle 32-bit column with its carries: at most three numbers below 2^32.
+        const Lanes middle = (lowLow >> 32) + (lowHigh & kHalf) + (highLow & kHalf);
+        const Lanes high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
+        const Lanes x = high ^ ((lowLow & kHalf) | (middle << 32));
+        // x * n: its high word is the value; its low word is Lemire's test for a second try.
+        const Lanes top = Product32(x >> 32, range);
+        const Lanes bottom = Product32(x, range);
+        const Lanes value = (top + (bottom >> 32)) >> 32;
+        secondTry |=
+            _mm512_mask_cmplt_epu64_mask(lanes, __m512i(bottom + (top << 32)), __m512i(range));
+        // The eight values as bytes into the eight-byte lane of this round.
+        bytes = _mm512_mask_broadcastq_epi64(bytes, static_cast<__mmask8>(1u << eight),
+                                             _mm512_maskz_cvtepi64_epi8(0xff, __m512i(value)));
+        weyl += 8 * kWeyl;
+    }
+    _mm512_storeu_si512(values, bytes);
+    return secondTry == 0;
+}
+
+#else
+
+bool RandomSource::Lookahead::HasPeekWide() { return false; }
+
+bool RandomSource::Lookahead::PeekWide(std::uint32_t n, std::size_t count,
+                                       std::uint8_t (&values)[64]) const {
+    return Peek(n, count, [&values](std::size_t i, std::uint32_t v) {
+        values[i] = static_cast<std::uint8_t>(v);
+    });
+}
+
+#endif
 
 }  // namespace zebrovanta

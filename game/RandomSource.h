@@ -74,6 +74,14 @@ public:
             }
             return lowest >= n;
         }
+        // Peek's values as bytes (n at most 256, count at most 64), computed eight side by side
+        // in vector registers: values[i] for i < count; the rest of the 64 bytes are written
+        // with no meaning, in the same single store, which a following load of the 64 bytes can
+        // take straight from the store. Only where HasPeekWide() says the processor can.
+        bool PeekWide(std::uint32_t n, std::size_t count, std::uint8_t (&values)[64]) const;
+        // True when this processor has the vector instructions PeekWide takes (AVX-512 F, DQ
+        // and BW). The program is built for any x86-64 and asks at run time.
+        static bool HasPeekWide();
         void Skip(std::uint64_t draws) { state_ += draws * kWeyl; }
 
     private:
@@ -83,6 +91,10 @@ public:
     };
     // Unavailable while scripted: a script answers draws one at a time.
     bool CanLookAhead() const { return !script_; }
+    // Off: a look-ahead computes its draws one after another even where the processor could
+    // compute them side by side (Lookahead::HasPeekWide), so that tests compare the two roads.
+    void SetWideLookahead(bool allowed) { wideLookahead_ = allowed; }
+    bool WideLookahead() const { return wideLookahead_; }
     Lookahead Borrow() const { return Lookahead(state_); }
     void Return(const Lookahead& generator) { state_ = generator.state_; }
 
@@ -97,8 +109,9 @@ public:
 private:
     __extension__ typedef unsigned __int128 Wide;  // g++ and clang both have it
 
+    static constexpr std::uint64_t kMixer = 0xe7037ed1a0b428dbULL;
     static std::uint64_t Mix(std::uint64_t weyl) {
-        const Wide product = static_cast<Wide>(weyl) * (weyl ^ 0xe7037ed1a0b428dbULL);
+        const Wide product = static_cast<Wide>(weyl) * (weyl ^ kMixer);
         return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
     }
     std::uint64_t Next() {
@@ -107,6 +120,7 @@ private:
     }
 
     std::uint64_t state_ = 0;
+    bool wideLookahead_ = true;
     Script script_;
     Clock clock_;
 };

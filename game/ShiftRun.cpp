@@ -1,9 +1,15 @@
 #include "ShiftRun.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "ReelGenerator.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZEBROVANTA_WIDE_DRAWS 1
+#endif
 
 namespace zebrovanta {
 
@@ -15,20 +21,35 @@ constexpr std::uint64_t PlacesFrom(std::size_t n) { return n < 64 ? ~std::uint64
 static_assert(sizeof(ReelCells) == sizeof(std::uint32_t));
 static_assert(std::endian::native == std::endian::little, "cell 0 is the word's lowest byte");
 
+// The processor has what ComputeMoreWide takes: the source's PeekWide, and AVX-512 VBMI to map
+// and file the symbols of a block at once.
+bool HasWideFiling() {
+#ifdef ZEBROVANTA_WIDE_DRAWS
+    return RandomSource::Lookahead::HasPeekWide() && __builtin_cpu_supports("avx512vbmi");
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 ShiftRun::ShiftRun(const MachineState& state, RandomSource& random, std::size_t expected)
-    : random_(random), blockStart_(random.Borrow()) {
+    : random_(random),
+      blockStart_(random.Borrow()),
+      wide_(random.WideLookahead() && HasWideFiling()),
+      batch_(wide_ ? kWideBatch : kBatch) {
     for (std::size_t r = 0; r < kReelCount; ++r)
         std::memcpy(&reels_[r].cells, state.ReelWindow[r].data(), sizeof reels_[r].cells);
     Restart();
-    // In batches of eight at least: a single shift step expects only a few draws.
-    const std::size_t wanted = std::min((expected + 7) / 8 * 8, 2 * kBlock);
+    // Whole batches: eight draws at least one by one, as a single shift step expects only a few
+    // draws; whole blocks side by side, whose last draws cost less than a run beyond them.
+    const std::size_t unit = wide_ ? kBlock : 8;
+    const std::size_t wanted = std::min((expected + unit - 1) / unit * unit, 2 * kBlock);
     while (block_.ready < std::min(wanted, kBlock) &&
-           ComputeMore(block_, blockStart_, std::min(wanted - block_.ready, kBatch))) {
+           ComputeMore(block_, blockStart_, std::min(wanted - block_.ready, batch_))) {
     }
     while (kBlock + next_.ready < wanted &&
-           ComputeMore(next_, NextStart(), std::min(wanted - kBlock - next_.ready, kBatch))) {
+           ComputeMore(next_, NextStart(), std::min(wanted - kBlock - next_.ready, batch_))) {
     }
     RefreshRefused();
 }
@@ -50,7 +71,10 @@ void ShiftRun::Restart() {
 }
 
 void ShiftRun::Empty(Block& block) {
-    block.at.fill(0);
+    // Word by word: g++ turns fill into rep stos, whose start-up cost twice a spin was a
+    // fortieth of the spin.
+#pragma GCC unroll 16
+    for (std::uint64_t& places : block.at) places = 0;
     block.barred.fill(~std::uint64_t{0});
     block.ready = 0;
 }
@@ -67,6 +91,7 @@ void ShiftRun::RefreshRefused() {
 
 bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::size_t count) {
     if (blocked_ || block.ready == kBlock) return false;
+    if (wide_) return ComputeMoreWide(block, start, count);
     count = std::min(count, kBlock - block.ready);
     const std::size_t first = block.ready;
     start.Skip(first);
@@ -87,6 +112,11 @@ bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::siz
         return false;
     }
     block.ready += count;
+    Bar(block);
+    return true;
+}
+
+void ShiftRun::Bar(Block& block) {
     const std::uint64_t notReady = PlacesFrom(block.ready);
 #pragma GCC unroll 5
     for (std::size_t r = 0; r < kReelCount; ++r) {
@@ -96,20 +126,66 @@ bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::siz
             if (IsExcludedOnReel(static_cast<int>(r), s)) barred |= block.at[s];
         block.barred[r] = barred;
     }
+}
+
+#ifdef ZEBROVANTA_WIDE_DRAWS
+
+namespace {
+
+// kSymbolOfDraw over a whole vector register of bytes, for one byte permute.
+constexpr std::array<SymbolId, 64> MakeWideSymbolOfDraw() {
+    std::array<SymbolId, 64> table{};
+    for (std::size_t v = 0; v < kSymbolOfDraw.size(); ++v) table[v] = kSymbolOfDraw[v];
+    return table;
+}
+constexpr std::array<SymbolId, 64> kWideSymbolOfDraw = MakeWideSymbolOfDraw();
+
+}  // namespace
+
+// The wide road computes whole blocks only: the run asks for whole blocks up front, and a block
+// is computed at once or not at all. The source hands the values over in one register-sized
+// store; one byte permute turns them into symbols, and one byte compare per symbol files the
+// block, instead of a table load and an or into memory per draw.
+__attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::ComputeMoreWide(
+    Block& block, RandomSource::Lookahead start, std::size_t count) {
+    static_assert(kBlock == 64 && sizeof(SymbolId) == 1, "a block is one register of bytes");
+    assert(block.ready == 0 && count == kBlock);
+    alignas(64) std::uint8_t values[64];
+    if (!start.PeekWide(kWeightTotal, count, values)) {
+        blocked_ = true;  // one of these draws needs a second try of the source
+        return false;
+    }
+    block.ready = kBlock;
+    // The zero-masking form with every byte on: g++ 12's plain form warns in its own header.
+    const __m512i symbols = _mm512_maskz_permutexvar_epi8(
+        ~__mmask64{0}, _mm512_load_si512(values), _mm512_loadu_si512(kWideSymbolOfDraw.data()));
+    _mm512_storeu_si512(block.symbol.data(), symbols);
+#pragma GCC unroll 16
+    for (int s = 1; s <= kSymbolCount; ++s)
+        block.at[static_cast<std::size_t>(s)] =
+            _mm512_cmpeq_epi8_mask(symbols, _mm512_set1_epi8(static_cast<char>(s)));
+    Bar(block);
     return true;
 }
+
+#else
+
+// Never called: HasWideFiling() is false where the wide road is not built.
+bool ShiftRun::ComputeMoreWide(Block&, RandomSource::Lookahead, std::size_t) { return false; }
+
+#endif
 
 ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
     for (;;) {
         std::size_t from = block_.ready;
         if (from == kBlock) {
             // The block is spent: the next one becomes current.
-            if (next_.ready == 0 && !ComputeMore(next_, NextStart(), kBatch)) break;
+            if (next_.ready == 0 && !ComputeMore(next_, NextStart(), batch_)) break;
             blockStart_ = NextStart();
             block_ = next_;
             Empty(next_);
             from = 0;
-        } else if (!ComputeMore(block_, blockStart_, kBatch)) {
+        } else if (!ComputeMore(block_, blockStart_, batch_)) {
             break;
         }
         RefreshRefused();

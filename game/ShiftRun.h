@@ -9,6 +9,9 @@
 // that set: a handful of instructions and no branch on the draws' values. The block after the
 // current one is computed ahead too when the run is expected to need it.
 //
+// Where the processor has AVX-512, a whole block is computed at once, eight draws side by side,
+// and filed by one byte compare per symbol; elsewhere draw by draw. Both file the same places.
+//
 // The symbols dealt are exactly those of plain one-at-a-time draws, and Finish hands the source
 // back advanced by exactly the draws spent.
 
@@ -38,14 +41,17 @@ public:
     // cells moving into view and is not excluded on the reel; the refused draws before it are
     // spent.
     void Shift(std::size_t reel, Spent& spent) {
-        Reel& moving = reels_[reel];
-        const std::uint64_t fits = ~(moving.refused | spent);
-        if (fits == 0) [[unlikely]] {
+        // Adding one to the places out of reach clears their run from place 0 and sets the
+        // first fit: the first fit is its lowest set bit, and it differs from them in exactly
+        // the places now spent. Three dependent operations from one shift's spent to the next.
+        const std::uint64_t unfit = reels_[reel].refused | spent;
+        const std::uint64_t firstFit = unfit + 1;
+        if (firstFit == 0) [[unlikely]] {  // no place fits
             spent = ShiftBeyond(reel);
             return;
         }
-        spent = fits ^ (fits - 1);  // the first fit and every place before it
-        Enter(reel, block_.symbol[static_cast<std::size_t>(std::countr_zero(fits))]);
+        spent = unfit ^ firstFit;
+        Enter(reel, block_.symbol[static_cast<std::uint32_t>(std::countr_zero(firstFit))]);
     }
 
     // Writes the reels back into state and hands the source back, advanced past the draws
@@ -54,7 +60,10 @@ public:
 
 private:
     static constexpr std::size_t kBlock = 64;
-    static constexpr std::size_t kBatch = 32;  // draws computed at a time, at most
+    // Draws computed at a time, at most: one by one, the batch of the runs that end early; side
+    // by side in vector registers, a whole block, which costs little more than half of one.
+    static constexpr std::size_t kBatch = 32;
+    static constexpr std::size_t kWideBatch = kBlock;
 
     struct Block {
         // at[s]: the places where symbol s was drawn.
@@ -97,6 +106,10 @@ private:
     // Computes the next count draws (up to the block's end) of a block starting at start; false
     // when they cannot be computed ahead, or the block is complete.
     bool ComputeMore(Block& block, RandomSource::Lookahead start, std::size_t count);
+    // ComputeMore's draws, eight side by side, and the symbols filed all at once; for processors
+    // with AVX-512 (wide_).
+    bool ComputeMoreWide(Block& block, RandomSource::Lookahead start, std::size_t count);
+    static void Bar(Block& block);
     RandomSource::Lookahead NextStart() const;
     static void Empty(Block& block);
     void Restart();
@@ -104,6 +117,8 @@ private:
     RandomSource& random_;
     RandomSource::Lookahead blockStart_;  // the source as it stands before place 0 of block_
     bool blocked_ = false;                // nothing more can be computed ahead
+    const bool wide_;                     // the processor computes draws side by side
+    const std::size_t batch_;             // kBatch or kWideBatch
     std::array<Reel, kReelCount> reels_;
     Block block_;  // the current block
     Block next_;   // the block after it, when computed ahead

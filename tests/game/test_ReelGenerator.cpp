@@ -213,10 +213,54 @@ private slots:
             QCOMPARE(cells, (ReelCells{Bira, Kafe, Salata, Kartofi}));
     }
 
+    // Draws computed ahead side by side, where the processor can, are the source's own draws:
+    // for ranges up to 256, counts that end mid-register, and a draw that needs a second try.
+    void drawsComputedSideBySideAreTheSourcesDraws_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("secondTryAt");  // 0: no draw needs one
+        QTest::newRow("symbol draws, a block") << 40 << 64 << 0;
+        QTest::newRow("symbol draws, mid-register end") << 40 << 13 << 0;
+        QTest::newRow("one value") << 1 << 8 << 0;
+        QTest::newRow("odd range") << 7 << 35 << 0;
+        QTest::newRow("range of a byte") << 256 << 30 << 0;
+        QTest::newRow("second try in the last register") << 40 << 61 << 59;
+        QTest::newRow("second try in the first") << 40 << 5 << 3;
+    }
+    void drawsComputedSideBySideAreTheSourcesDraws() {
+        if (!RandomSource::Lookahead::HasPeekWide())
+            QSKIP("this processor computes draws one after another only");
+        QFETCH(int, n);
+        QFETCH(int, count);
+        QFETCH(int, secondTryAt);
+        for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+            RandomSource source;
+            // The state a draw reaches is 0, whose output 0 lies in Lemire's rejection zone.
+            source.Seed(secondTryAt > 0 ? 0 - std::uint64_t(secondTryAt) * RandomSource::kWeyl
+                                        : seed * 0x9e3779b97f4a7c15ULL);
+            std::uint8_t ahead[64];
+            const bool exact =
+                source.Borrow().PeekWide(std::uint32_t(n), std::size_t(count), ahead);
+            QCOMPARE(exact, secondTryAt == 0);
+            const int drawn = secondTryAt > 0 ? secondTryAt - 1 : count;
+            for (int i = 0; i < drawn; ++i)
+                QCOMPARE(std::uint32_t(ahead[std::size_t(i)]),
+                         source.RandomBelow(std::uint32_t(n)));
+        }
+    }
+
     // The generator takes a faster road than drawing one symbol at a time; it must deal exactly
-    // what the plain one-at-a-time draws of the same source deal.
+    // what the plain one-at-a-time draws of the same source deal, with draws computed ahead one
+    // after another and (where the processor can) side by side.
+    void shiftsDealWhatPlainDrawsDeal_data() {
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("one after another") << false;
+        QTest::newRow("side by side") << true;
+    }
     void shiftsDealWhatPlainDrawsDeal() {
+        QFETCH(bool, sideBySide);
         RandomSource fast;
+        fast.SetWideLookahead(sideBySide);
         RandomSource twin;
         RandomSource plain;
         plain.SetScript([&twin](std::uint32_t n) { return twin.RandomBelow(n); });
@@ -245,22 +289,31 @@ private slots:
     void runsOfStepsDealWhatPlainDrawsDeal_data() {
         QTest::addColumn<QList<int>>("steps");
         QTest::addColumn<int>("secondTryAt");  // 0: no draw needs one
+        QTest::addColumn<bool>("sideBySide");
         const QList<int> spin{8, 12, 15, 18, 21};
-        QTest::newRow("a spin") << spin << 0;
-        QTest::newRow("no reel moves") << QList<int>{0, 0, 0, 0, 0} << 0;
-        QTest::newRow("one reel, many blocks") << QList<int>{0, 0, 300, 0, 0} << 0;
-        QTest::newRow("uneven reels") << QList<int>{40, 3, 0, 77, 9} << 0;
-        QTest::newRow("second try in the first batch") << spin << 5;
-        QTest::newRow("second try in the next block") << spin << 70;
-        QTest::newRow("second try past the draws computed ahead")
-            << QList<int>{30, 30, 30, 30, 30} << 140;
+        for (bool sideBySide : {false, true}) {
+            auto row = [sideBySide](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", name,
+                                     sideBySide ? "side by side" : "one after another");
+            };
+            row("a spin") << spin << 0 << sideBySide;
+            row("no reel moves") << QList<int>{0, 0, 0, 0, 0} << 0 << sideBySide;
+            row("one reel, many blocks") << QList<int>{0, 0, 300, 0, 0} << 0 << sideBySide;
+            row("uneven reels") << QList<int>{40, 3, 0, 77, 9} << 0 << sideBySide;
+            row("second try in the first batch") << spin << 5 << sideBySide;
+            row("second try in the next block") << spin << 70 << sideBySide;
+            row("second try past the draws computed ahead")
+                << QList<int>{30, 30, 30, 30, 30} << 140 << sideBySide;
+        }
     }
     void runsOfStepsDealWhatPlainDrawsDeal() {
         QFETCH(QList<int>, steps);
         QFETCH(int, secondTryAt);
+        QFETCH(bool, sideBySide);
         ReelSteps run{};
         for (std::size_t r = 0; r < kReelCount; ++r) run[r] = std::uint32_t(steps[qsizetype(r)]);
         RandomSource fast;
+        fast.SetWideLookahead(sideBySide);
         RandomSource twin;
         RandomSource plain;
         plain.SetScript([&twin](std::uint32_t n) { return twin.RandomBelow(n); });

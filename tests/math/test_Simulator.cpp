@@ -92,6 +92,38 @@ private slots:
         QCOMPARE(b.BonusWin, a.BonusWin);
     }
 
+    // One machine's tallies for a seed, as recorded when these figures were first computed. Any
+    // change in which draws a spin takes, in what order, or in the symbols they deal changes
+    // them: faster roads through the reels and the tally must keep them to the spin.
+    void aSeedPlaysTheSameSpinsAsEver_data() {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QList<qint64>>("tally");  // as SpinTally's fields, in order
+        QTest::newRow("seed 7") << quint64(7)
+                                << QList<qint64>{50000,   45345,  111057, 434,    4655,
+                                                 2624296, 170775, 591440, 191620, 3194891};
+        QTest::newRow("seed 12345")
+            << quint64(12345) << QList<qint64>{50000,   45195,  110808, 436,    4805,
+                                               2437755, 169670, 271298, 191520, 2687203};
+    }
+    void aSeedPlaysTheSameSpinsAsEver() {
+        QFETCH(quint64, seed);
+        QFETCH(QList<qint64>, tally);
+        SimulatedMachine machine(seed);
+        SpinTally t;
+        machine.Play(50000, t);
+        const QList<qint64> played{qint64(t.Spins),
+                                   qint64(t.PaidSpins),
+                                   qint64(t.PayingLines),
+                                   qint64(t.BonusChains),
+                                   qint64(t.FreeSpinsAwarded),
+                                   t.PaidLineWin,
+                                   t.PaidBonusWin,
+                                   t.FreeWin,
+                                   t.BonusWin,
+                                   t.LineWin};
+        QCOMPARE(played, tally);
+    }
+
     // The bonus windows' rules, picked at random, against the exact glass-pick odds: the number
     // of glasses opened and the tier won, and the bottle multiplier, uniform on 1..5.
     void randomBonusPicksFollowTheExactGlassOdds() {

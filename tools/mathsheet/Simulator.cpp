@@ -1,7 +1,7 @@
 #include "Simulator.h"
 
 #include <chrono>
-#include <numeric>
+#include <cstring>
 #include <thread>
 
 #include "BottleBonus.h"
@@ -22,6 +22,20 @@ std::uint64_t ThreadSeed(std::uint64_t seed, unsigned thread) {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
+}
+
+// The lines flagged in LineWins. The flags are bytes of 0 or 1: eight at a time added as words
+// keep every byte's sum apart (six words make at most 6 a byte), and one multiply then gathers
+// the byte sums in the top byte. Adding the fifty bytes one by one took a twentieth of a spin.
+std::uint64_t PayingLineCount(const MachineState& state) {
+    static_assert(kLineCount == 50);
+    std::uint64_t sums = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        std::uint64_t eight;
+        std::memcpy(&eight, state.LineWins.data() + 8 * i, sizeof eight);
+        sums += eight;
+    }
+    return (sums * 0x0101010101010101ULL >> 56) + state.LineWins[48] + state.LineWins[49];
 }
 
 }  // namespace
@@ -97,7 +111,7 @@ void SimulatedMachine::PlayOne(SpinTally& tally) {
     AwardFreeSpins(state_);
     tally.FreeSpinsAwarded += state_.FreeSpins - owed;
     ++tally.Spins;
-    tally.PayingLines += std::accumulate(state_.LineWins.begin(), state_.LineWins.end(), 0u);
+    tally.PayingLines += PayingLineCount(state_);
     tally.LineWin += lineWin;
     tally.BonusWin += bonusWin;
     if (free) {
