@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 #include "ReelGenerator.h"
 
@@ -45,11 +46,11 @@ ShiftRun::ShiftRun(const MachineState& state, RandomSource& random, std::size_t 
     // draws; whole blocks side by side, whose last draws cost less than a run beyond them.
     const std::size_t unit = wide_ ? kBlock : 8;
     const std::size_t wanted = std::min((expected + unit - 1) / unit * unit, 2 * kBlock);
-    while (block_.ready < std::min(wanted, kBlock) &&
-           ComputeMore(block_, blockStart_, std::min(wanted - block_.ready, batch_))) {
+    while (block_->ready < std::min(wanted, kBlock) &&
+           ComputeMore(*block_, blockStart_, std::min(wanted - block_->ready, batch_))) {
     }
-    while (kBlock + next_.ready < wanted &&
-           ComputeMore(next_, NextStart(), std::min(wanted - kBlock - next_.ready, batch_))) {
+    while (kBlock + next_->ready < wanted &&
+           ComputeMore(*next_, NextStart(), std::min(wanted - kBlock - next_->ready, batch_))) {
     }
     RefreshRefused();
 }
@@ -59,14 +60,16 @@ void ShiftRun::Finish(MachineState& state, Spent spent) {
         std::memcpy(state.ReelWindow[r].data(), &reels_[r].cells, sizeof reels_[r].cells);
     if (!random_.CanLookAhead()) return;  // a script was asked draw by draw
     RandomSource::Lookahead after = blockStart_;
-    after.Skip(static_cast<std::uint64_t>(std::popcount(spent)));
+    // spent is always the places 0..n-1, so its width is its count: one bit scan, where
+    // popcount on plain x86-64 is a library call.
+    after.Skip(static_cast<std::uint64_t>(std::bit_width(spent)));
     random_.Return(after);
 }
 
 void ShiftRun::Restart() {
     blockStart_ = random_.Borrow();
-    Empty(block_);
-    Empty(next_);
+    Empty(*block_);
+    Empty(*next_);
     blocked_ = !random_.CanLookAhead();
 }
 
@@ -177,21 +180,21 @@ bool ShiftRun::ComputeMoreWide(Block&, RandomSource::Lookahead, std::size_t) { r
 
 ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
     for (;;) {
-        std::size_t from = block_.ready;
+        std::size_t from = block_->ready;
         if (from == kBlock) {
             // The block is spent: the next one becomes current.
-            if (next_.ready == 0 && !ComputeMore(next_, NextStart(), batch_)) break;
+            if (next_->ready == 0 && !ComputeMore(*next_, NextStart(), batch_)) break;
             blockStart_ = NextStart();
-            block_ = next_;
-            Empty(next_);
+            std::swap(block_, next_);
+            Empty(*next_);
             from = 0;
-        } else if (!ComputeMore(block_, blockStart_, batch_)) {
+        } else if (!ComputeMore(*block_, blockStart_, batch_)) {
             break;
         }
         RefreshRefused();
         const std::uint64_t fits = ~reels_[reel].refused & PlacesFrom(from);
         if (fits != 0) {
-            Enter(reel, block_.symbol[static_cast<std::size_t>(std::countr_zero(fits))]);
+            Enter(reel, block_->symbol[static_cast<std::size_t>(std::countr_zero(fits))]);
             return fits ^ (fits - 1);
         }
     }
@@ -199,7 +202,7 @@ ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
     // computed, and the blocks start again after the draw.
     if (random_.CanLookAhead()) {
         RandomSource::Lookahead taken = blockStart_;
-        taken.Skip(block_.ready);
+        taken.Skip(block_->ready);
         random_.Return(taken);
     }
     const std::uint32_t cells = reels_[reel].cells;

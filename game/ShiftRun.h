@@ -51,7 +51,7 @@ public:
             return;
         }
         spent = unfit ^ firstFit;
-        Enter(reel, block_.symbol[static_cast<std::uint32_t>(std::countr_zero(firstFit))]);
+        Enter(reel, block_->symbol[static_cast<std::uint32_t>(std::countr_zero(firstFit))]);
     }
 
     // Writes the reels back into state and hands the source back, advanced past the draws
@@ -88,15 +88,15 @@ private:
         Reel& moving = reels_[reel];
         // Refused() of the shifted cells (the new symbol and the old cells 0 and 1), taken from
         // the symbol in hand rather than the bytes just written: a spin is 5 % faster so.
-        moving.refused = block_.at[symbol] | block_.at[moving.cells & 0xff] |
-                         block_.at[moving.cells >> 8 & 0xff] | block_.barred[reel];
+        moving.refused = block_->at[symbol] | block_->at[moving.cells & 0xff] |
+                         block_->at[moving.cells >> 8 & 0xff] | block_->barred[reel];
         moving.cells = moving.cells << 8 | symbol;
     }
     // The places the reel's next shift refuses, from its cells as they stand.
     std::uint64_t Refused(std::size_t reel) const {
         const std::uint32_t cells = reels_[reel].cells;
-        return block_.at[cells & 0xff] | block_.at[cells >> 8 & 0xff] |
-               block_.at[cells >> 16 & 0xff] | block_.barred[reel];
+        return block_->at[cells & 0xff] | block_->at[cells >> 8 & 0xff] |
+               block_->at[cells >> 16 & 0xff] | block_->barred[reel];
     }
     void RefreshRefused();
 
@@ -120,8 +120,11 @@ private:
     const bool wide_;                     // the processor computes draws side by side
     const std::size_t batch_;             // kBatch or kWideBatch
     std::array<Reel, kReelCount> reels_;
-    Block block_;  // the current block
-    Block next_;   // the block after it, when computed ahead
+    // The current block and the one after it, computed ahead when the run expects to need it.
+    // Moving on to the next block swaps the two pointers rather than copying a block.
+    std::array<Block, 2> blocks_;
+    Block* block_ = &blocks_[0];
+    Block* next_ = &blocks_[1];
 };
 
 }  // namespace zebrovanta

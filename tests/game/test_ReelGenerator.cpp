@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("range of a byte") << 256 << 30 << 0;
         QTest::newRow("second try in the last register") << 40 << 61 << 59;
         QTest::newRow("second try in the first") << 40 << 5 << 3;
+        QTest::newRow("second try in a whole block") << 40 << 64 << 27;
+        QTest::newRow("second try on a block's last draw") << 40 << 64 << 64;
     }
     void drawsComputedSideBySideAreTheSourcesDraws() {
         if (!RandomSource::Lookahead::HasPeekWide())
