@@ -11,7 +11,8 @@ namespace zebrovanta {
 QLabel* MakeFittedLabel(QWidget* parent, int left, int top, int pixelSize,
                         const QColor& background) {
     auto* label = new QLabel(parent);
-    label->move(left, top);
+    // Sized by its text (SetFittedText): shown while still empty, it measures no font.
+    label->setGeometry(left, top, 0, 0);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(GameFont(pixelSize));
     QPalette palette = label->palette();

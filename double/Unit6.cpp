@@ -92,7 +92,10 @@ TForm6::TForm6(MachineState& state, RandomSource& random, BlockingPause& pause, 
     Label1->setGeometry(16, 358, 133, 13);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(GameFont(13));
-    Label1->setStyleSheet("color: red; background: transparent");
+    // A palette, not a style sheet: the first style sheet costs the start-up a style of its own.
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label1->setPalette(red);
     // The amount sits on the box: clicks on it reach the box and collect, and the box reads it.
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     HideFromScreenReaders(*Label1);
