@@ -79,7 +79,7 @@ TForm1::TForm1() {
     palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
-    setFont(GameFont(11, false));
+    setFont(GameFont(11));
 
     // Created bottom to top of the stacking order.
     ImageBalans = new Picture(this, 50, 489, 170, 55);

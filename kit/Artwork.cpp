@@ -11,21 +11,18 @@
 namespace zebrovanta {
 
 void RegisterGameFont(ItalicFaces italic) {
-    // The faces are read where they lie in the executable, not copied; each face registered costs
-    // start-up time and memory, so the italic ones only where they are drawn.
-    QStringList faces{"Regular", "Bold"};
-    if (italic == ItalicFaces::With)
-        faces << "Italic"
-              << "BoldItalic";
+    // The faces are read where they lie in the executable, not copied.
+    QStringList faces{"Bold"};
+    if (italic == ItalicFaces::With) faces << "BoldItalic";
     for (const QString& face : faces)
         QFontDatabase::addApplicationFontFromData(
             QResource(QString(":/fonts/LiberationSans-%1.ttf").arg(face)).uncompressedData());
 }
 
-QFont GameFont(int pixelSize, bool bold) {
+QFont GameFont(int pixelSize) {
     QFont font("Liberation Sans");
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    font.setBold(true);
     return font;
 }
 

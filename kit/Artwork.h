@@ -12,14 +12,16 @@ class QPainter;
 
 namespace zebrovanta {
 
-// Registers the embedded Liberation Sans faces, regular and bold; call once before any window is
-// built. The windows use no italic; the legend maker asks for the italic faces too.
+// Registers the embedded Liberation Sans faces; call once before any window is built. Every text
+// of the game is bold, and each face registered costs start-up time and memory (fontconfig reads
+// the whole face), so the windows register the bold face only; the legend maker adds the bold
+// italic one.
 enum class ItalicFaces { Without, With };
 void RegisterGameFont(ItalicFaces italic = ItalicFaces::Without);
 
-// The game's font ("Liberation Sans", metric-compatible with the sans faces the windows were
+// The game's font ("Liberation Sans" bold, metric-compatible with the sans faces the windows were
 // designed with) at a pixel height.
-QFont GameFont(int pixelSize, bool bold = true);
+QFont GameFont(int pixelSize);
 
 // An artwork picture such as "symbols/kafe", rendered at its own size in logical pixels times
 // the device-pixel ratio, so it stays sharp on high-density screens.

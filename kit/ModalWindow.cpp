@@ -24,7 +24,7 @@ ModalWindow::ModalWindow(QWidget* mainWindow, const QString& caption, int client
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
-    setFont(GameFont(11, false));
+    setFont(GameFont(11));
     DescribeWindow(*this, QAccessible::Dialog);
 }
 
