@@ -176,17 +176,23 @@ void ReelArea::DrawWinLines(const MachineState& state) {
     update();
 }
 
+void ReelArea::StartBlurring() {
+    if (!Blurred[0][1].isNull() || blurring_.valid()) return;  // queued by an earlier paint too
+    blurring_ = std::async(std::launch::async, [sharp = Image, scale = scale_] {
+        return BlurredSymbols(sharp, scale);
+    });
+}
+
 void ReelArea::TakeBlurredCopies() {
     if (blurring_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         Blurred = blurring_.get();
 }
 
 void ReelArea::paintEvent(QPaintEvent*) {
-    const bool blurredMissing = Blurred[0][1].isNull() && !blurring_.valid();
-    if (blurredMissing && !Image[1].isNull())
-        blurring_ = std::async(std::launch::async, [sharp = Image, scale = scale_] {
-            return BlurredSymbols(sharp, scale);
-        });
+    // Queued, so the first frame reaches the screen before the second thread starts: meanwhile
+    // the other core is the window system's, which shows that frame.
+    if (Blurred[0][1].isNull() && !blurring_.valid() && !Image[1].isNull())
+        QMetaObject::invokeMethod(this, &ReelArea::StartBlurring, Qt::QueuedConnection);
     QPainter painter(this);
     // On a screen of fractional ratio the canvas (made at the next whole one) is scaled down:
     // smoothly, or the lines' slopes come out jagged again.

@@ -24,8 +24,8 @@ public:
     // The symbol pictures, index = symbol (Image1..Image15; 0 unused), 125 x 125 at the scale.
     SymbolPictures Image;
     // Their smeared copies for a fast reel, [blur step - 1][symbol] (see MotionBlur.h). Unless
-    // given, they are made on a second thread once the area is first on screen, so they cost
-    // the start-up nothing; until they are ready a fast reel is painted sharp.
+    // given, they are made on a second thread once the area's first frame is on screen, so they
+    // cost the start-up nothing; until they are ready a fast reel is painted sharp.
     std::array<SymbolPictures, kBlurSteps.size()> Blurred;
     // The cell pictures Ekran[reel][cell]: reel 0..4, cell 0..3 as in the reel window.
     std::array<std::array<QImage, kCellCount>, kReelCount> Ekran;
@@ -70,6 +70,8 @@ private:
     // The blur step each reel is painted with now (0: sharp).
     std::array<int, kReelCount> BlurNow(const MachineState& state) const;
 
+    // Makes the smeared copies on a second thread, unless they are made or under way.
+    void StartBlurring();
     // Takes the smeared copies once the second thread has made them.
     void TakeBlurredCopies();
     std::future<std::array<SymbolPictures, kBlurSteps.size()>> blurring_;
