@@ -215,17 +215,17 @@ private slots:
     // The program embeds and registers the bold face only, so every text of every window must
     // ask for it; anything else would come out in whatever sans the system has.
     void everyTextIsInTheEmbeddedBoldFace() {
-        for (QWidget* window : std::initializer_list<QWidget*>{
-                 &program->Form1, &program->Form2, &program->Form3, &program->Form4,
-                 &program->Form5, &program->Form6}) {
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&program->Form1, &program->Form2, &program->Form3,
+                                             &program->Form4, &program->Form5, &program->Form6}) {
             QList<QWidget*> texts{window};
             for (QLabel* label : window->findChildren<QLabel*>()) texts << label;
             for (const QWidget* text : texts) {
                 const QFontInfo face(text->font());
                 QVERIFY2(face.family() == "Liberation Sans" && face.bold(),
                          qPrintable(QString(text->metaObject()->className()) + " in " +
-                                    window->windowTitle() + ": " +
-                                    face.family() + (face.bold() ? " bold" : " not bold")));
+                                    window->windowTitle() + ": " + face.family() +
+                                    (face.bold() ? " bold" : " not bold")));
             }
         }
     }
