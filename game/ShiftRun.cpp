@@ -116,7 +116,13 @@ bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::siz
     }
     block.ready += count;
     Bar(block);
+    Relate(block);
     return true;
+}
+
+void ShiftRun::Relate(Block& block) {
+    // Every place computed so far: the places just filed belong to the earlier ones' sets too.
+    for (std::size_t p = 0; p < block.ready; ++p) block.like[p] = block.at[block.symbol[p]];
 }
 
 void ShiftRun::Bar(Block& block) {
@@ -152,6 +158,7 @@ constexpr std::array<SymbolId, 64> kWideSymbolOfDraw = MakeWideSymbolOfDraw();
 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::ComputeMoreWide(
     Block& block, RandomSource::Lookahead start, std::size_t count) {
     static_assert(kBlock == 64 && sizeof(SymbolId) == 1, "a block is one register of bytes");
+    static_assert(std::tuple_size_v<decltype(block.at)> == 16, "at[] is two registers of sets");
     assert(block.ready == 0 && count == kBlock);
     alignas(64) std::uint8_t values[64];
     if (!start.PeekWide(kWeightTotal, count, values)) {
@@ -168,6 +175,16 @@ __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::C
         block.at[static_cast<std::size_t>(s)] =
             _mm512_cmpeq_epi8_mask(symbols, _mm512_set1_epi8(static_cast<char>(s)));
     Bar(block);
+    // like, eight places at a time: the 16 sets at[] fill two registers, and one two-register
+    // permute picks each place's set by its symbol.
+    const __m512i atLow = _mm512_loadu_si512(block.at.data());
+    const __m512i atHigh = _mm512_loadu_si512(block.at.data() + 8);
+#pragma GCC unroll 8
+    for (std::size_t p = 0; p < kBlock; p += 8) {
+        const __m512i index = _mm512_maskz_cvtepu8_epi64(
+            0xff, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(block.symbol.data() + p)));
+        _mm512_storeu_si512(block.like.data() + p, _mm512_permutex2var_epi64(atLow, index, atHigh));
+    }
     return true;
 }
 
@@ -194,7 +211,7 @@ ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
         RefreshRefused();
         const std::uint64_t fits = ~reels_[reel].refused & PlacesFrom(from);
         if (fits != 0) {
-            Enter(reel, block_->symbol[static_cast<std::size_t>(std::countr_zero(fits))]);
+            Enter(reel, static_cast<std::uint32_t>(std::countr_zero(fits)));
             return fits ^ (fits - 1);
         }
     }
@@ -213,7 +230,7 @@ ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
         symbol = RandomSymbol(random_);
     } while ((refused >> symbol) & 1u);
     Restart();
-    Enter(reel, symbol);
+    reels_[reel].cells = reels_[reel].cells << 8 | symbol;
     RefreshRefused();
     return 0;
 }

@@ -51,7 +51,7 @@ public:
             return;
         }
         spent = unfit ^ firstFit;
-        Enter(reel, block_->symbol[static_cast<std::uint32_t>(std::countr_zero(firstFit))]);
+        Enter(reel, static_cast<std::uint32_t>(std::countr_zero(firstFit)));
     }
 
     // Writes the reels back into state and hands the source back, advanced past the draws
@@ -72,6 +72,10 @@ private:
         // the places not computed yet.
         std::array<std::uint64_t, kReelCount> barred;
         std::array<SymbolId, kBlock> symbol;
+        // like[p]: the places holding the same symbol as place p, that is at[symbol[p]], for
+        // the places computed. A reel's next refused set then waits on one load after its
+        // draw is found rather than two, which is what a reel moving alone waits on.
+        std::array<std::uint64_t, kBlock> like;
         std::size_t ready;  // places computed
     };
 
@@ -84,13 +88,14 @@ private:
         std::uint64_t refused;
     };
 
-    void Enter(std::size_t reel, SymbolId symbol) {
+    // Enters the draw at place of the current block into the reel.
+    void Enter(std::size_t reel, std::uint32_t place) {
         Reel& moving = reels_[reel];
-        // Refused() of the shifted cells (the new symbol and the old cells 0 and 1), taken from
-        // the symbol in hand rather than the bytes just written: a spin is 5 % faster so.
-        moving.refused = block_->at[symbol] | block_->at[moving.cells & 0xff] |
+        // Refused() of the shifted cells (the new symbol and the old cells 0 and 1), the new
+        // one's places taken from the place in hand rather than the bytes just written.
+        moving.refused = block_->like[place] | block_->at[moving.cells & 0xff] |
                          block_->at[moving.cells >> 8 & 0xff] | block_->barred[reel];
-        moving.cells = moving.cells << 8 | symbol;
+        moving.cells = moving.cells << 8 | block_->symbol[place];
     }
     // The places the reel's next shift refuses, from its cells as they stand.
     std::uint64_t Refused(std::size_t reel) const {
@@ -110,6 +115,8 @@ private:
     // with AVX-512 (wide_).
     bool ComputeMoreWide(Block& block, RandomSource::Lookahead start, std::size_t count);
     static void Bar(Block& block);
+    // Fills like for the places computed, once their symbols are all filed.
+    static void Relate(Block& block);
     RandomSource::Lookahead NextStart() const;
     static void Empty(Block& block);
     void Restart();
