@@ -89,6 +89,10 @@ RandomSource::Lookahead ShiftRun::NextStart() const {
 }
 
 void ShiftRun::RefreshRefused() {
+    if (wide_)
+        RelateWide(*block_);
+    else
+        Relate(*block_);
     for (std::size_t r = 0; r < kReelCount; ++r) reels_[r].refused = Refused(r);
 }
 
@@ -116,12 +120,10 @@ bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::siz
     }
     block.ready += count;
     Bar(block);
-    Relate(block);
     return true;
 }
 
 void ShiftRun::Relate(Block& block) {
-    // Every place computed so far: the places just filed belong to the earlier ones' sets too.
     for (std::size_t p = 0; p < block.ready; ++p) block.like[p] = block.at[block.symbol[p]];
 }
 
@@ -158,7 +160,6 @@ constexpr std::array<SymbolId, 64> kWideSymbolOfDraw = MakeWideSymbolOfDraw();
 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::ComputeMoreWide(
     Block& block, RandomSource::Lookahead start, std::size_t count) {
     static_assert(kBlock == 64 && sizeof(SymbolId) == 1, "a block is one register of bytes");
-    static_assert(std::tuple_size_v<decltype(block.at)> == 16, "at[] is two registers of sets");
     assert(block.ready == 0 && count == kBlock);
     alignas(64) std::uint8_t values[64];
     if (!start.PeekWide(kWeightTotal, count, values)) {
@@ -175,8 +176,13 @@ __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::C
         block.at[static_cast<std::size_t>(s)] =
             _mm512_cmpeq_epi8_mask(symbols, _mm512_set1_epi8(static_cast<char>(s)));
     Bar(block);
-    // like, eight places at a time: the 16 sets at[] fill two registers, and one two-register
-    // permute picks each place's set by its symbol.
+    return true;
+}
+
+// Relate, eight places at a time: the 16 sets at[] fill two registers, and one two-register
+// permute picks each place's set by its symbol. The wide road computes whole blocks only.
+__attribute__((target("avx512f"))) void ShiftRun::RelateWide(Block& block) {
+    static_assert(std::tuple_size_v<decltype(block.at)> == 16, "at[] is two registers of sets");
     const __m512i atLow = _mm512_loadu_si512(block.at.data());
     const __m512i atHigh = _mm512_loadu_si512(block.at.data() + 8);
 #pragma GCC unroll 8
@@ -185,13 +191,13 @@ __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::C
             0xff, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(block.symbol.data() + p)));
         _mm512_storeu_si512(block.like.data() + p, _mm512_permutex2var_epi64(atLow, index, atHigh));
     }
-    return true;
 }
 
 #else
 
 // Never called: HasWideFiling() is false where the wide road is not built.
 bool ShiftRun::ComputeMoreWide(Block&, RandomSource::Lookahead, std::size_t) { return false; }
+void ShiftRun::RelateWide(Block&) {}
 
 #endif
 

@@ -103,6 +103,7 @@ private:
         return block_->at[cells & 0xff] | block_->at[cells >> 8 & 0xff] |
                block_->at[cells >> 16 & 0xff] | block_->barred[reel];
     }
+    // The current block's like, and the reels' refused sets, after the block changed.
     void RefreshRefused();
 
     // Every computed place is spent or refused: computes more, starts the next block, or draws
@@ -115,8 +116,11 @@ private:
     // with AVX-512 (wide_).
     bool ComputeMoreWide(Block& block, RandomSource::Lookahead start, std::size_t count);
     static void Bar(Block& block);
-    // Fills like for the places computed, once their symbols are all filed.
+    // Fills like for the places computed. Only for the current block, when it changes: on the
+    // wide road a block's sets are read back long after they were written, as whole registers,
+    // which a load straight after the sixteen stores would wait for.
     static void Relate(Block& block);
+    static void RelateWide(Block& block);  // on the wide road, which computes whole blocks
     RandomSource::Lookahead NextStart() const;
     static void Empty(Block& block);
     void Restart();
