@@ -51,7 +51,7 @@ public:
             return;
         }
         spent = unfit ^ firstFit;
-        Enter(reel, static_cast<std::uint32_t>(std::countr_zero(firstFit)));
+        Enter(reel, LowestPlace(firstFit));
     }
 
     // Writes the reels back into state and hands the source back, advanced past the draws
@@ -88,8 +88,21 @@ private:
         std::uint64_t refused;
     };
 
+    // The lowest set bit's place, as a full-width index: std::countr_zero's int costs one sign
+    // extension more on the chain from a reel's draw to its next refused set. tzcnt runs as bsf
+    // where the processor lacks it, with the same result for any places that are not empty.
+    static std::size_t LowestPlace(std::uint64_t places) {
+#if defined(__x86_64__) && defined(__GNUC__)
+        std::size_t place;
+        asm("tzcnt %1, %0" : "=r"(place) : "r"(places) : "cc");
+        return place;
+#else
+        return static_cast<std::size_t>(std::countr_zero(places));
+#endif
+    }
+
     // Enters the draw at place of the current block into the reel.
-    void Enter(std::size_t reel, std::uint32_t place) {
+    void Enter(std::size_t reel, std::size_t place) {
         Reel& moving = reels_[reel];
         // Refused() of the shifted cells (the new symbol and the old cells 0 and 1), the new
         // one's places taken from the place in hand rather than the bytes just written.
