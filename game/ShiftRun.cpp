@@ -94,10 +94,7 @@ RandomSource::Lookahead ShiftRun::NextStart() const {
 }
 
 void ShiftRun::RefreshRefused() {
-    if (wide_)
-        RelateWide(*block_);
-    else
-        Relate(*block_);
+    if (KeepsLike()) RelateWide(*block_);
     for (std::size_t r = 0; r < kReelCount; ++r) reels_[r].refused = Refused(r);
 }
 
@@ -127,10 +124,6 @@ bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::siz
     block.ready += count;
     Bar(block);
     return true;
-}
-
-void ShiftRun::Relate(Block& block) {
-    for (std::size_t p = 0; p < block.ready; ++p) block.like[p] = block.at[block.symbol[p]];
 }
 
 void ShiftRun::Bar(Block& block) {
@@ -229,7 +222,10 @@ ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
         RefreshRefused();
         const std::uint64_t fits = ~reels_[reel].refused & PlacesFrom(from);
         if (fits != 0) {
-            Enter(reel, static_cast<std::uint32_t>(std::countr_zero(fits)));
+            if (KeepsLike())
+                Enter<true>(reel, LowestPlace(fits));
+            else
+                Enter<false>(reel, LowestPlace(fits));
             return fits ^ (fits - 1);
         }
     }

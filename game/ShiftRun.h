@@ -37,9 +37,15 @@ public:
     ShiftRun(const ShiftRun&) = delete;
     ShiftRun& operator=(const ShiftRun&) = delete;
 
+    // The block's per-place table like is kept (on the wide road): Shift<true> then takes it.
+    // The one-by-one road fills its blocks batch by batch, and refilling the table each time
+    // cost more than it saved.
+    bool KeepsLike() const { return wide_; }
+
     // Shifts a reel one cell down and enters the first waiting draw that repeats none of the
     // cells moving into view and is not excluded on the reel; the refused draws before it are
-    // spent.
+    // spent. kLike: KeepsLike().
+    template <bool kLike>
     void Shift(std::size_t reel, Spent& spent) {
         // Adding one to the places out of reach clears their run from place 0 and sets the
         // first fit: the first fit is its lowest set bit, and it differs from them in exactly
@@ -51,7 +57,7 @@ public:
             return;
         }
         spent = unfit ^ firstFit;
-        Enter(reel, LowestPlace(firstFit));
+        Enter<kLike>(reel, LowestPlace(firstFit));
     }
 
     // Writes the reels back into state and hands the source back, advanced past the draws
@@ -102,13 +108,17 @@ private:
     }
 
     // Enters the draw at place of the current block into the reel.
+    template <bool kLike>
     void Enter(std::size_t reel, std::size_t place) {
         Reel& moving = reels_[reel];
+        const SymbolId symbol = block_->symbol[place];
         // Refused() of the shifted cells (the new symbol and the old cells 0 and 1), the new
-        // one's places taken from the place in hand rather than the bytes just written.
-        moving.refused = block_->like[place] | block_->at[moving.cells & 0xff] |
+        // one's places taken from the place or the symbol in hand rather than the bytes just
+        // written.
+        const std::uint64_t entered = kLike ? block_->like[place] : block_->at[symbol];
+        moving.refused = entered | block_->at[moving.cells & 0xff] |
                          block_->at[moving.cells >> 8 & 0xff] | block_->barred[reel];
-        moving.cells = moving.cells << 8 | block_->symbol[place];
+        moving.cells = moving.cells << 8 | symbol;
     }
     // The places the reel's next shift refuses, from its cells as they stand.
     std::uint64_t Refused(std::size_t reel) const {
@@ -129,11 +139,10 @@ private:
     // with AVX-512 (wide_).
     bool ComputeMoreWide(Block& block, RandomSource::Lookahead start, std::size_t count);
     static void Bar(Block& block);
-    // Fills like for the places computed. Only for the current block, when it changes: on the
-    // wide road a block's sets are read back long after they were written, as whole registers,
-    // which a load straight after the sixteen stores would wait for.
-    static void Relate(Block& block);
-    static void RelateWide(Block& block);  // on the wide road, which computes whole blocks
+    // Fills like, on the wide road, which computes whole blocks. Only for the current block, when
+    // it changes: a block's sets are read back long after they were written, as whole
+    // registers, which a load straight after the sixteen stores would wait for.
+    static void RelateWide(Block& block);
     RandomSource::Lookahead NextStart() const;
     static void Empty(Block& block);
     void Restart();
