@@ -170,16 +170,11 @@ __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::C
     const __m512i symbols = _mm512_maskz_permutexvar_epi8(
         ~__mmask64{0}, _mm512_load_si512(values), _mm512_loadu_si512(kWideSymbolOfDraw.data()));
     _mm512_storeu_si512(block.symbol.data(), symbols);
-    // Every set is written, so the block needs no emptying first. The symbol compared with is
-    // stepped by one add rather than broadcast afresh for each.
+    // Every set is written, so the block needs no emptying first.
     block.at[0] = 0;
-    const __m512i one = _mm512_set1_epi8(1);
-    __m512i symbol = one;
 #pragma GCC unroll 16
-    for (std::size_t s = 1; s <= kSymbolCount; ++s) {
-        block.at[s] = _mm512_cmpeq_epi8_mask(symbols, symbol);
-        symbol = _mm512_add_epi8(symbol, one);
-    }
+    for (std::size_t s = 1; s <= kSymbolCount; ++s)
+        block.at[s] = _mm512_cmpeq_epi8_mask(symbols, _mm512_set1_epi8(static_cast<char>(s)));
     Bar(block);
     return true;
 }
