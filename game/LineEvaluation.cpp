@@ -180,8 +180,12 @@ std::int64_t EvaluateLines(MachineState& state) {
         const SymbolId s = state.ReelWindow[0][PaylineTable[static_cast<std::size_t>(n)][0]];
         const auto run =
             static_cast<std::size_t>(2 + Has(runs[2], n) + Has(runs[3], n) + Has(runs[4], n));
-        const std::int64_t multiplier = (1 + Has(doubledOnce, n)) * (1 + Has(doubledTwice, n)) *
-                                        (1 + 4 * Has(timesFive, n)) * (1 + 9 * Has(timesTen, n));
+        // Each factor is the reel's multiplier where the line's run holds it, else 1.
+        const auto factor = [n](LineSet lines, std::size_t k) {
+            return 1 + (kReelMultiplierValue[k] - 1) * Has(lines, n);
+        };
+        const std::int64_t multiplier = factor(doubledOnce, 1) * factor(doubledTwice, 2) *
+                                        factor(timesFive, 3) * factor(timesTen, 4);
         sum += PayTable[s][run] * multiplier;
         state.LineWins[static_cast<std::size_t>(n)] = 1;
     }
