@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <emmintrin.h>
+
 namespace zebrovanta {
 
 namespace {
@@ -86,40 +88,106 @@ constexpr std::array<std::array<LineSet, 4>, kReelCount> MakeLinesThrough() {
 }
 constexpr auto kLinesThrough = MakeLinesThrough();
 
-// The lines through the visible cells of reel k (0-based) that hold s or the reel's multiplier.
-// Branch-free: the screen's symbols are random, so tests on them would be guessed wrong often.
-LineSet LinesKeeping(const MachineState& state, std::size_t k, SymbolId s) {
-    LineSet lines = 0;
-    for (std::size_t r = 1; r <= kRowCount; ++r) {
-        const SymbolId x = state.ReelWindow[k][r];
-        const LineSet keeps = (x == s) | (x == kReelMultiplier[k]);
-        lines |= (0 - keeps) & kLinesThrough[k][r];
-    }
-    return lines;
+// kLinesOfRows[k][rows]: the lines through the rows of reel k whose bits (row r as bit r - 1)
+// are set in rows.
+constexpr std::array<std::array<LineSet, 8>, kReelCount> MakeLinesOfRows() {
+    std::array<std::array<LineSet, 8>, kReelCount> sets{};
+    for (std::size_t k = 0; k < kReelCount; ++k)
+        for (std::size_t rows = 0; rows < 8; ++rows)
+            for (std::size_t r = 1; r <= kRowCount; ++r)
+                if (rows >> (r - 1) & 1) sets[k][rows] |= kLinesThrough[k][r];
+    return sets;
 }
+constexpr auto kLinesOfRows = MakeLinesOfRows();
+
+// The reel window's cells that hold a symbol, one bit each: bit 4k + c for cell c of reel k.
+// Twenty bytes, compared sixteen at a time (SSE2, in every x86-64) in two overlapping loads.
+using CellMask = std::uint32_t;
+static_assert(sizeof(MachineState::ReelWindow) == 20, "five reels of four one-byte cells");
+
+struct Window {
+    __m128i low;   // cells of reels 1..4
+    __m128i high;  // cells of reels 2..5
+};
+
+Window LoadWindow(const MachineState& state) {
+    const SymbolId* cells = state.ReelWindow.data()->data();
+    return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells)),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 4))};
+}
+
+CellMask CellsHolding(const Window& window, __m128i lowSymbols, __m128i highSymbols) {
+    const auto low =
+        static_cast<CellMask>(_mm_movemask_epi8(_mm_cmpeq_epi8(window.low, lowSymbols)));
+    const auto high =
+        static_cast<CellMask>(_mm_movemask_epi8(_mm_cmpeq_epi8(window.high, highSymbols)));
+    return low | high << 4;
+}
+
+// The lines through the visible cells of reel k (0-based) among cells.
+LineSet LinesThroughCells(CellMask cells, std::size_t k) {
+    return kLinesOfRows[k][cells >> (4 * k + 1) & 7];
+}
+
+// Line n's bit of a set, 0 or 1.
+std::int64_t Has(LineSet lines, int n) { return static_cast<std::int64_t>(lines >> n & 1); }
 
 }  // namespace
 
 // Rather than walking 50 lines, follow the three possible starts on reel 1 as sets of lines: a
-// line stays in its run while its cell matches. Every start is followed over reels 2 and 3 with
-// no test of which symbol it is (a drink pays from two, so reel 3 then does not count), and
-// only the lines that end with a paying run are priced one by one, with LinePay itself.
+// line stays in its run while its cell holds the start's symbol or the reel's multiplier. Each
+// start is followed over all five reels with no test of which symbol it is (a drink pays from
+// two, so reel 3 then does not count for paying); the sets of lines still running after each
+// reel give every paying line its run, and the multiplier cells inside it its multiplier:
+// LinePay's figures with no branch on the screen (LinePay, run reel by reel, compiles to a
+// branch per reel, guessed wrong often on random screens).
 std::int64_t EvaluateLines(MachineState& state) {
     state.LineWins.fill(0);
+    const Window window = LoadWindow(state);
+    // Each reel's multiplier (none on reel 1) in its four bytes, as the two loads see them.
+    const auto fourTimes = [](SymbolId s) { return static_cast<int>(s * 0x01010101u); };
+    const CellMask multiplied =
+        CellsHolding(window,
+                     _mm_setr_epi32(0, fourTimes(kReelMultiplier[1]), fourTimes(kReelMultiplier[2]),
+                                    fourTimes(kReelMultiplier[3])),
+                     _mm_setr_epi32(fourTimes(kReelMultiplier[1]), fourTimes(kReelMultiplier[2]),
+                                    fourTimes(kReelMultiplier[3]), fourTimes(kReelMultiplier[4])));
+    // runs[k]: the lines whose run reaches reel k + 1 (0-based k), of the starts that pay.
+    std::array<LineSet, kReelCount> runs{};
     LineSet winners = 0;
     for (std::size_t row = 1; row <= kRowCount; ++row) {
         const SymbolId s = state.ReelWindow[0][row];
-        const LineSet pays = 0 - static_cast<LineSet>(IsPayingSymbol(s));
-        const LineSet runOfTwo = kLinesThrough[0][row] & LinesKeeping(state, 1, s);
-        const LineSet third = LinesKeeping(state, 2, s) | (0 - static_cast<LineSet>(s > Kafe));
-        winners |= pays & runOfTwo & third;
+        const __m128i symbol = _mm_set1_epi8(static_cast<char>(s));
+        const CellMask keeping = CellsHolding(window, symbol, symbol) | multiplied;
+        LineSet running = kLinesThrough[0][row] & (0 - static_cast<LineSet>(IsPayingSymbol(s)));
+        running &= LinesThroughCells(keeping, 1);
+        runs[1] |= running;
+        winners |= running & (0 - static_cast<LineSet>(s > Kafe));  // a drink pays from two
+        for (std::size_t k = 2; k < kReelCount; ++k) {
+            running &= LinesThroughCells(keeping, k);
+            runs[k] |= running;
+        }
     }
+    winners |= runs[2];  // a run of three pays for every paying symbol
+    // The multipliers inside the runs.
+    const LineSet doubledOnce = runs[1] & LinesThroughCells(multiplied, 1);
+    const LineSet doubledTwice = runs[2] & LinesThroughCells(multiplied, 2);
+    const LineSet timesFive = runs[3] & LinesThroughCells(multiplied, 3);
+    const LineSet timesTen = runs[4] & LinesThroughCells(multiplied, 4);
     std::int64_t sum = 0;
     for (; winners != 0; winners &= winners - 1) {
-        const int n = std::countr_zero(winners) + 1;
-        const auto line = LineSymbols(state, n);
-        sum += LinePay(line[0], line[1], line[2], line[3], line[4]);
-        state.LineWins[static_cast<std::size_t>(n - 1)] = 1;
+        const int n = std::countr_zero(winners);
+        const SymbolId s = state.ReelWindow[0][PaylineTable[static_cast<std::size_t>(n)][0]];
+        const auto run =
+            static_cast<std::size_t>(2 + Has(runs[2], n) + Has(runs[3], n) + Has(runs[4], n));
+        // Each factor is the reel's multiplier where the line's run holds it, else 1.
+        const auto factor = [n](LineSet lines, std::size_t k) {
+            return 1 + (kReelMultiplierValue[k] - 1) * Has(lines, n);
+        };
+        const std::int64_t multiplier = factor(doubledOnce, 1) * factor(doubledTwice, 2) *
+                                        factor(timesFive, 3) * factor(timesTen, 4);
+        sum += PayTable[s][run] * multiplier;
+        state.LineWins[static_cast<std::size_t>(n)] = 1;
     }
     return sum;
 }

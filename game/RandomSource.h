@@ -79,8 +79,8 @@ public:
         // with no meaning, in the same single store, which a following load of the 64 bytes can
         // take straight from the store. Only where HasPeekWide() says the processor can.
         bool PeekWide(std::uint32_t n, std::size_t count, std::uint8_t (&values)[64]) const;
-        // True when this processor has the vector instructions PeekWide takes (AVX-512 F, DQ
-        // and BW). The program is built for any x86-64 and asks at run time.
+        // True when this processor has the vector instructions PeekWide takes (AVX-512 F, DQ,
+        // BW and VBMI). The program is built for any x86-64 and asks at run time.
         static bool HasPeekWide();
         void Skip(std::uint64_t draws) { state_ += draws * kWeyl; }
 

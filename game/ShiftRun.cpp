@@ -52,6 +52,7 @@ ShiftRun::ShiftRun(const MachineState& state, RandomSource& random, std::size_t 
     while (kBlock + next_->ready < wanted &&
            ComputeMore(*next_, NextStart(), std::min(wanted - kBlock - next_->ready, batch_))) {
     }
+    if (block_->ready == 0) Empty(*block_);
     RefreshRefused();
 }
 
@@ -68,11 +69,15 @@ void ShiftRun::Finish(MachineState& state, Spent spent) {
 
 void ShiftRun::Restart() {
     blockStart_ = random_.Borrow();
-    Empty(*block_);
-    Empty(*next_);
+    // Nothing computed, and the sets left as they were: a block is emptied only where it is read
+    // with nothing computed (see Empty), as the wide road overwrites them all.
+    block_->ready = 0;
+    next_->ready = 0;
     blocked_ = !random_.CanLookAhead();
 }
 
+// For a block with nothing computed that is read all the same: the current block when nothing
+// could be computed (every place then barred), and a block the one-by-one road files into.
 void ShiftRun::Empty(Block& block) {
     // Word by word: g++ turns fill into rep stos, whose start-up cost twice a spin was a
     // fortieth of the spin.
@@ -89,6 +94,7 @@ RandomSource::Lookahead ShiftRun::NextStart() const {
 }
 
 void ShiftRun::RefreshRefused() {
+    if (KeepsLike()) RelateWide(*block_);
     for (std::size_t r = 0; r < kReelCount; ++r) reels_[r].refused = Refused(r);
 }
 
@@ -97,6 +103,7 @@ bool ShiftRun::ComputeMore(Block& block, RandomSource::Lookahead start, std::siz
     if (wide_) return ComputeMoreWide(block, start, count);
     count = std::min(count, kBlock - block.ready);
     const std::size_t first = block.ready;
+    if (first == 0) Empty(block);
     start.Skip(first);
     SymbolId* symbols = block.symbol.data() + first;
     std::uint64_t* filed = block.at.data();
@@ -163,18 +170,34 @@ __attribute__((target("avx512f,avx512dq,avx512bw,avx512vbmi"))) bool ShiftRun::C
     const __m512i symbols = _mm512_maskz_permutexvar_epi8(
         ~__mmask64{0}, _mm512_load_si512(values), _mm512_loadu_si512(kWideSymbolOfDraw.data()));
     _mm512_storeu_si512(block.symbol.data(), symbols);
+    // Every set is written, so the block needs no emptying first.
+    block.at[0] = 0;
 #pragma GCC unroll 16
-    for (int s = 1; s <= kSymbolCount; ++s)
-        block.at[static_cast<std::size_t>(s)] =
-            _mm512_cmpeq_epi8_mask(symbols, _mm512_set1_epi8(static_cast<char>(s)));
+    for (std::size_t s = 1; s <= kSymbolCount; ++s)
+        block.at[s] = _mm512_cmpeq_epi8_mask(symbols, _mm512_set1_epi8(static_cast<char>(s)));
     Bar(block);
     return true;
+}
+
+// Relate, eight places at a time: the 16 sets at[] fill two registers, and one two-register
+// permute picks each place's set by its symbol. The wide road computes whole blocks only.
+__attribute__((target("avx512f"))) void ShiftRun::RelateWide(Block& block) {
+    static_assert(std::tuple_size_v<decltype(block.at)> == 16, "at[] is two registers of sets");
+    const __m512i atLow = _mm512_loadu_si512(block.at.data());
+    const __m512i atHigh = _mm512_loadu_si512(block.at.data() + 8);
+#pragma GCC unroll 8
+    for (std::size_t p = 0; p < kBlock; p += 8) {
+        const __m512i index = _mm512_maskz_cvtepu8_epi64(
+            0xff, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(block.symbol.data() + p)));
+        _mm512_storeu_si512(block.like.data() + p, _mm512_permutex2var_epi64(atLow, index, atHigh));
+    }
 }
 
 #else
 
 // Never called: HasWideFiling() is false where the wide road is not built.
 bool ShiftRun::ComputeMoreWide(Block&, RandomSource::Lookahead, std::size_t) { return false; }
+void ShiftRun::RelateWide(Block&) {}
 
 #endif
 
@@ -186,7 +209,7 @@ ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
             if (next_->ready == 0 && !ComputeMore(*next_, NextStart(), batch_)) break;
             blockStart_ = NextStart();
             std::swap(block_, next_);
-            Empty(*next_);
+            next_->ready = 0;
             from = 0;
         } else if (!ComputeMore(*block_, blockStart_, batch_)) {
             break;
@@ -194,7 +217,10 @@ ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
         RefreshRefused();
         const std::uint64_t fits = ~reels_[reel].refused & PlacesFrom(from);
         if (fits != 0) {
-            Enter(reel, block_->symbol[static_cast<std::size_t>(std::countr_zero(fits))]);
+            if (KeepsLike())
+                Enter<true>(reel, LowestPlace(fits));
+            else
+                Enter<false>(reel, LowestPlace(fits));
             return fits ^ (fits - 1);
         }
     }
@@ -213,7 +239,8 @@ ShiftRun::Spent ShiftRun::ShiftBeyond(std::size_t reel) {
         symbol = RandomSymbol(random_);
     } while ((refused >> symbol) & 1u);
     Restart();
-    Enter(reel, symbol);
+    Empty(*block_);
+    reels_[reel].cells = reels_[reel].cells << 8 | symbol;
     RefreshRefused();
     return 0;
 }

@@ -37,9 +37,15 @@ public:
     ShiftRun(const ShiftRun&) = delete;
     ShiftRun& operator=(const ShiftRun&) = delete;
 
+    // The block's per-place table like is kept (on the wide road): Shift<true> then takes it.
+    // The one-by-one road fills its blocks batch by batch, and refilling the table each time
+    // cost more than it saved.
+    bool KeepsLike() const { return wide_; }
+
     // Shifts a reel one cell down and enters the first waiting draw that repeats none of the
     // cells moving into view and is not excluded on the reel; the refused draws before it are
-    // spent.
+    // spent. kLike: KeepsLike().
+    template <bool kLike>
     void Shift(std::size_t reel, Spent& spent) {
         // Adding one to the places out of reach clears their run from place 0 and sets the
         // first fit: the first fit is its lowest set bit, and it differs from them in exactly
@@ -51,7 +57,7 @@ public:
             return;
         }
         spent = unfit ^ firstFit;
-        Enter(reel, block_->symbol[static_cast<std::uint32_t>(std::countr_zero(firstFit))]);
+        Enter<kLike>(reel, LowestPlace(firstFit));
     }
 
     // Writes the reels back into state and hands the source back, advanced past the draws
@@ -72,6 +78,10 @@ private:
         // the places not computed yet.
         std::array<std::uint64_t, kReelCount> barred;
         std::array<SymbolId, kBlock> symbol;
+        // like[p]: the places holding the same symbol as place p, that is at[symbol[p]], for
+        // the places computed. A reel's next refused set then waits on one load after its
+        // draw is found rather than two, which is what a reel moving alone waits on.
+        std::array<std::uint64_t, kBlock> like;
         std::size_t ready;  // places computed
     };
 
@@ -84,11 +94,29 @@ private:
         std::uint64_t refused;
     };
 
-    void Enter(std::size_t reel, SymbolId symbol) {
+    // The lowest set bit's place, as a full-width index: std::countr_zero's int costs one sign
+    // extension more on the chain from a reel's draw to its next refused set. tzcnt runs as bsf
+    // where the processor lacks it, with the same result for any places that are not empty.
+    static std::size_t LowestPlace(std::uint64_t places) {
+#if defined(__x86_64__) && defined(__GNUC__)
+        std::size_t place;
+        asm("tzcnt %1, %0" : "=r"(place) : "r"(places) : "cc");
+        return place;
+#else
+        return static_cast<std::size_t>(std::countr_zero(places));
+#endif
+    }
+
+    // Enters the draw at place of the current block into the reel.
+    template <bool kLike>
+    void Enter(std::size_t reel, std::size_t place) {
         Reel& moving = reels_[reel];
-        // Refused() of the shifted cells (the new symbol and the old cells 0 and 1), taken from
-        // the symbol in hand rather than the bytes just written: a spin is 5 % faster so.
-        moving.refused = block_->at[symbol] | block_->at[moving.cells & 0xff] |
+        const SymbolId symbol = block_->symbol[place];
+        // Refused() of the shifted cells (the new symbol and the old cells 0 and 1), the new
+        // one's places taken from the place or the symbol in hand rather than the bytes just
+        // written.
+        const std::uint64_t entered = kLike ? block_->like[place] : block_->at[symbol];
+        moving.refused = entered | block_->at[moving.cells & 0xff] |
                          block_->at[moving.cells >> 8 & 0xff] | block_->barred[reel];
         moving.cells = moving.cells << 8 | symbol;
     }
@@ -98,6 +126,7 @@ private:
         return block_->at[cells & 0xff] | block_->at[cells >> 8 & 0xff] |
                block_->at[cells >> 16 & 0xff] | block_->barred[reel];
     }
+    // The current block's like, and the reels' refused sets, after the block changed.
     void RefreshRefused();
 
     // Every computed place is spent or refused: computes more, starts the next block, or draws
@@ -110,6 +139,10 @@ private:
     // with AVX-512 (wide_).
     bool ComputeMoreWide(Block& block, RandomSource::Lookahead start, std::size_t count);
     static void Bar(Block& block);
+    // Fills like, on the wide road, which computes whole blocks. Only for the current block, when
+    // it changes: a block's sets are read back long after they were written, as whole
+    // registers, which a load straight after the sixteen stores would wait for.
+    static void RelateWide(Block& block);
     RandomSource::Lookahead NextStart() const;
     static void Empty(Block& block);
     void Restart();
