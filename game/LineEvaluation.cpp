@@ -10,7 +10,8 @@ namespace {
 
 // kStandIn[k][x][s]: the factor symbol x on reel k contributes to a run of s: 1 when it is s,
 // the multiplier's value when x is the reel's own multiplier, 0 when it breaks the run.
-// A table makes the evaluation branch-free, which keeps 50 lines well under a microsecond.
+// LinePay prices one line from it; EvaluateLines prices a whole screen its own way, as sets of
+// lines, and is checked against LinePay.
 using StandInTable = std::array<std::array<std::array<std::uint8_t, 16>, 16>, kReelCount>;
 
 constexpr StandInTable MakeStandInTable() {
@@ -169,23 +170,19 @@ std::int64_t EvaluateLines(MachineState& state) {
         }
     }
     winners |= runs[2];  // a run of three pays for every paying symbol
-    // The multipliers inside the runs.
-    const LineSet doubledOnce = runs[1] & LinesThroughCells(multiplied, 1);
-    const LineSet doubledTwice = runs[2] & LinesThroughCells(multiplied, 2);
-    const LineSet timesFive = runs[3] & LinesThroughCells(multiplied, 3);
-    const LineSet timesTen = runs[4] & LinesThroughCells(multiplied, 4);
+    // multiplying[k]: the lines whose run takes in reel k's multiplier (none on reel 1).
+    std::array<LineSet, kReelCount> multiplying{};
+    for (std::size_t k = 1; k < kReelCount; ++k)
+        multiplying[k] = runs[k] & LinesThroughCells(multiplied, k);
     std::int64_t sum = 0;
     for (; winners != 0; winners &= winners - 1) {
         const int n = std::countr_zero(winners);
         const SymbolId s = state.ReelWindow[0][PaylineTable[static_cast<std::size_t>(n)][0]];
         const auto run =
             static_cast<std::size_t>(2 + Has(runs[2], n) + Has(runs[3], n) + Has(runs[4], n));
-        // Each factor is the reel's multiplier where the line's run holds it, else 1.
-        const auto factor = [n](LineSet lines, std::size_t k) {
-            return 1 + (kReelMultiplierValue[k] - 1) * Has(lines, n);
-        };
-        const std::int64_t multiplier = factor(doubledOnce, 1) * factor(doubledTwice, 2) *
-                                        factor(timesFive, 3) * factor(timesTen, 4);
+        std::int64_t multiplier = 1;
+        for (std::size_t k = 1; k < kReelCount; ++k)
+            multiplier *= 1 + (kReelMultiplierValue[k] - 1) * Has(multiplying[k], n);
         sum += PayTable[s][run] * multiplier;
         state.LineWins[static_cast<std::size_t>(n)] = 1;
     }

@@ -138,6 +138,7 @@ private:
     // ComputeMore's draws, eight side by side, and the symbols filed all at once; for processors
     // with AVX-512 (wide_).
     bool ComputeMoreWide(Block& block, RandomSource::Lookahead start, std::size_t count);
+    // Bars on each reel the places of the symbols it excludes and the places not computed yet.
     static void Bar(Block& block);
     // Fills like, on the wide road, which computes whole blocks. Only for the current block, when
     // it changes: a block's sets are read back long after they were written, as whole
