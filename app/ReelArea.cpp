@@ -176,8 +176,12 @@ void ReelArea::DrawWinLines(const MachineState& state) {
     update();
 }
 
+bool ReelArea::BlurringWanted() const {
+    return Blurred[0][1].isNull() && !blurring_.valid() && !Image[1].isNull();
+}
+
 void ReelArea::StartBlurring() {
-    if (!Blurred[0][1].isNull() || blurring_.valid()) return;  // queued by an earlier paint too
+    if (!BlurringWanted()) return;  // queued by an earlier paint too
     blurring_ = std::async(std::launch::async, [sharp = Image, scale = scale_] {
         return BlurredSymbols(sharp, scale);
     });
@@ -191,7 +195,7 @@ void ReelArea::TakeBlurredCopies() {
 void ReelArea::paintEvent(QPaintEvent*) {
     // Queued, so the first frame reaches the screen before the second thread starts: meanwhile
     // the other core is the window system's, which shows that frame.
-    if (Blurred[0][1].isNull() && !blurring_.valid() && !Image[1].isNull())
+    if (BlurringWanted())
         QMetaObject::invokeMethod(this, &ReelArea::StartBlurring, Qt::QueuedConnection);
     QPainter painter(this);
     // On a screen of fractional ratio the canvas (made at the next whole one) is scaled down:

@@ -70,7 +70,9 @@ private:
     // The blur step each reel is painted with now (0: sharp).
     std::array<int, kReelCount> BlurNow(const MachineState& state) const;
 
-    // Makes the smeared copies on a second thread, unless they are made or under way.
+    // The smeared copies are neither made nor under way, and there are pictures to smear.
+    bool BlurringWanted() const;
+    // Makes the smeared copies on a second thread, if still wanted.
     void StartBlurring();
     // Takes the smeared copies once the second thread has made them.
     void TakeBlurredCopies();
