@@ -12,10 +12,11 @@ class QPainter;
 
 namespace zebrovanta {
 
-// Registers the embedded Liberation Sans faces; call once before any window is built. Every text
-// of the game is bold, and each face registered costs start-up time and memory (fontconfig reads
-// the whole face), so the windows register the bold face only; the legend maker adds the bold
-// italic one.
+// Registers the embedded Liberation Sans faces; call once before any window is built or any text
+// is laid out. Fontconfig is given a configuration of the game's own that knows these faces
+// alone, so the system's font configuration and fonts are never read. Every text of the game is
+// bold, and each face registered costs start-up time and memory (fontconfig reads the whole
+// face), so the windows register the bold face only; the legend maker adds the bold italic one.
 enum class ItalicFaces { Without, With };
 void RegisterGameFont(ItalicFaces italic = ItalicFaces::Without);
 

@@ -1,7 +1,8 @@
 // The pictures the build rendered ahead are exactly what the SVG renderer draws: every picture of
 // the art, at ratios 1 and 2, in the format the windows ask for; at another ratio the program
-// still renders from the SVG.
+// still renders from the SVG. The game's fonts are its embedded faces and nothing else.
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QTest>
 
 #include "kit/Artwork.h"
@@ -13,6 +14,19 @@ class ArtworkTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { RegisterGameFont(); }
+
+    // The system's fonts are never read: the game draws nothing with them, and reading the
+    // system's font configuration would cost the start-up more than the first frame's texts.
+    // Qt adds its generic names (Sans Serif, Serif, Monospace), which find the same face.
+    void onlyTheEmbeddedFaceIsKnown() {
+        QStringList named = QFontDatabase::families();
+        named.removeIf([](const QString& family) {
+            return family == "Sans Serif" || family == "Serif" || family == "Monospace";
+        });
+        QCOMPARE(named, QStringList{"Liberation Sans"});
+        QCOMPARE(QFontDatabase::styles("Liberation Sans"), QStringList{"Bold"});
+        QCOMPARE(QFontInfo(QFont("Sans Serif")).family(), QString("Liberation Sans"));
+    }
 
     void storedPicturesAreTheRenderedOnes_data() {
         QTest::addColumn<QString>("name");
