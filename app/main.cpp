@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include "app/Program.h"
+#include "kit/Accessible.h"
 #include "kit/Artwork.h"
 
 namespace {
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    zebrovanta::ConnectToScreenReaders();
     QApplication::setApplicationName("Zebrovanta");
     QApplication::setApplicationVersion(ZEBROVANTA_VERSION);
     // Ties the windows to the menu entry, so the desktop shows its name and icon for them.

@@ -152,6 +152,11 @@ void DescribeWindow(QWidget& window, QAccessible::Role role) {
     if (AnnouncementOf(window) == nullptr) new Announcement(&window);
 }
 
+void ConnectToScreenReaders() {
+    // Asking whether a screen reader listens makes Qt's window system open its bridge.
+    QAccessible::isActive();
+}
+
 void HideFromScreenReaders(QWidget& component) { component.setProperty(kDecoration, true); }
 
 void Announce(QWidget& window, const QString& text) {

@@ -20,6 +20,12 @@ class QWidget;
 
 namespace zebrovanta {
 
+// Connects the program to the desktop's accessibility bus now, instead of when a window first
+// names a component. Call it right after the application is made. Where there is no session bus,
+// D-Bus forks a helper to look for one, and the fork leaves every page the program has written
+// to fault once more when it is next written; this early, the program has written little.
+void ConnectToScreenReaders();
+
 class AccessibleComponent {
 public:
     // Makes sure Qt asks this kit for the components' descriptions (once per program).

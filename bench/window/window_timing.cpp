@@ -15,8 +15,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "kit/Artwork.h"
 #include "app/Program.h"
+#include "kit/Accessible.h"
+#include "kit/Artwork.h"
 
 using namespace zebrovanta;
 
@@ -124,6 +125,7 @@ void TimeFirstOpenings(Program& program) {
 int main(int argc, char* argv[]) {
     sinceMain.start();
     QApplication app(argc, argv);
+    ConnectToScreenReaders();
     const QString mode = argc > 1 ? argv[1] : "start";
     RegisterGameFont();
     QApplication::setWindowIcon(QIcon(Artwork("main/cherries", app.devicePixelRatio())));
