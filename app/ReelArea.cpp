@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -32,6 +35,22 @@ constexpr qreal kFrameWidth = 3;
 constexpr int kFrameInset = 4;  // the frame's middle, from the cell's edge, inside its margin
 const QColor kLineEdge(0x2A, 0x08, 0x08);
 
+// Gives the canvas all its memory pages in one call, before it is filled. Filled page by page,
+// each of its 230 pages at 1x would fault on its own, and on a virtual machine a fault costs
+// about 15 µs. Where the kernel cannot, the fill faults them in as before.
+void TakeCanvasPages(QImage& canvas) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(canvas.bits());
+    const auto end = begin + static_cast<std::uintptr_t>(canvas.sizeInBytes());
+    const std::uintptr_t first = (begin + page - 1) / page * page;  // whole pages inside only
+    const std::uintptr_t last = end / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(canvas);
+#endif
+}
+
 }  // namespace
 
 ReelArea::ReelArea(QWidget* parent, int scale)
@@ -41,6 +60,7 @@ ReelArea::ReelArea(QWidget* parent, int scale)
     setGeometry(83, 56, kAreaWidth, kAreaHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.setDevicePixelRatio(scale);
+    TakeCanvasPages(canvas_);
     canvas_.fill(QColor(0xA6, 0xCA, 0xF0));
     DescribeReelArea();
 }
