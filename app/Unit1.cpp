@@ -12,6 +12,7 @@
 #include "MachineStart.h"
 #include "Readings.h"
 #include "SpinCycle.h"
+#include "app/MeterLabel.h"
 #include "app/OutlinedLabel.h"
 #include "app/ReelArea.h"
 #include "app/Unit2.h"
@@ -45,18 +46,6 @@ constexpr const char* kSymbolArt[kSymbolCount + 1] = {"",
                                                       "symbols/x2",
                                                       "symbols/x5",
                                                       "symbols/x10"};
-
-// A meter value: centred bold black text over the upper band of its caption box. A click on
-// the amount is a click on the box (which acts as Double).
-QLabel* MeterLabel(QWidget* parent, int left, int top, int width) {
-    auto* label = new QLabel(parent);
-    label->setGeometry(left, top, width, 13);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(GameFont(13));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    HideFromScreenReaders(*label);  // its box reads the amount with its caption
-    return label;
-}
 
 }  // namespace
 
@@ -120,11 +109,11 @@ TForm1::TForm1() {
     ImageKanalMinus->setPicture(Image24);
     ImageKanalPlus->setPicture(Image22);
 
-    Credit = MeterLabel(this, 58, 499, 150);
-    Lines = MeterLabel(this, 238, 499, 43);
-    Kanal = MeterLabel(this, 320, 499, 77);
-    TotalKanal = MeterLabel(this, 430, 499, 117);
-    Pechalba = MeterLabel(this, 586, 499, 117);
+    Credit = new MeterLabel(this, 58, 499, 150);
+    Lines = new MeterLabel(this, 238, 499, 43);
+    Kanal = new MeterLabel(this, 320, 499, 77);
+    TotalKanal = new MeterLabel(this, 430, 499, 117);
+    Pechalba = new MeterLabel(this, 586, 499, 117);
 
     PaintBox1 = new ReelArea(this, scale);
     for (int s = 1; s <= kSymbolCount; ++s)
