@@ -19,9 +19,9 @@ MeterLabel::MeterLabel(QWidget* parent, int left, int top, int width) : QLabel(p
 }
 
 void MeterLabel::paintEvent(QPaintEvent* event) {
-    const QRawFont font = QRawFont::fromFont(this->font());
-    const QList<quint32> glyphs = font.glyphIndexesForString(text());
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    const QRawFont face = QRawFont::fromFont(font());
+    const QList<quint32> glyphs = face.glyphIndexesForString(text());
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
     qreal runWidth = 0;
     for (const QPointF& advance : advances) runWidth += advance.x();
     // Digits need no shaping: one glyph each, side by side at their advances. Anything else is
@@ -32,7 +32,7 @@ void MeterLabel::paintEvent(QPaintEvent* event) {
     }
     // The line a centred label sets: the run centred, the font's height centred.
     QPointF pen((width() - runWidth) / 2,
-                (height() - (font.ascent() + font.descent())) / 2 + font.ascent());
+                (height() - (face.ascent() + face.descent())) / 2 + face.ascent());
     QList<QPointF> positions;
     positions.reserve(advances.size());
     for (const QPointF& advance : advances) {
@@ -40,7 +40,7 @@ void MeterLabel::paintEvent(QPaintEvent* event) {
         pen.rx() += advance.x();
     }
     QGlyphRun run;
-    run.setRawFont(font);
+    run.setRawFont(face);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     QPainter painter(this);

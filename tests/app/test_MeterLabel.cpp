@@ -2,7 +2,6 @@
 // label with the same font, colour and ground, at ratios 1 and 2, and an amount too wide for its
 // meter as the plain label shows it.
 #include <QLabel>
-#include <QPainter>
 #include <QTest>
 
 #include "app/MeterLabel.h"
