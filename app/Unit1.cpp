@@ -12,6 +12,7 @@
 #include "MachineStart.h"
 #include "Readings.h"
 #include "SpinCycle.h"
+#include "SymbolCounts.h"
 #include "app/MeterLabel.h"
 #include "app/OutlinedLabel.h"
 #include "app/ReelArea.h"
@@ -287,6 +288,7 @@ void TForm1::ImageStartClick() {
 
 void TForm1::Timer3Timer() {
     TakeFreeSpin(State);
+    LaunchFreeSpin(FreeRun);
     LaunchSpinCycle();
     Timer3->stop();
 }
@@ -335,6 +337,7 @@ void TForm1::FinishSpin() {
     RefreshMeters();
     PaintBox1->ShowResult(QString::fromStdString(SpinSummary(State)));
     Announce(*this, PaintBox1->Result());
+    std::int64_t bonusWin = 0;
     if (BonusChainDue(State)) {
         Pause(*this, 1000);
         ClearBonusPicks(State);
@@ -342,9 +345,12 @@ void TForm1::FinishSpin() {
         Form4->exec();
         Form5->exec();
         CreditBonusWin(State);
+        bonusWin = State.GlassPrize;
         RefreshMeters();
     }
+    const std::uint32_t award = FreeSpinAward(CountSkater(State));
     AwardFreeSpins(State);
+    LastFreeSpinNews = FinishSpinInRun(FreeRun, State.WinAmount + bonusWin, award, State.FreeSpins);
     if (State.FreeSpins > 0) {
         Timer3->start();
         DisableControls();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "MachineState.h"
+#include "Moments.h"
 #include "RandomSource.h"
 #include "kit/Artwork.h"
 #include "kit/Pause.h"
@@ -37,6 +38,8 @@ public:
     MachineState State;
     RandomSource Random;
     BlockingPause Pause;
+    // The free-spin run under way, followed so the player is told its count and its total.
+    FreeSpinRun FreeRun;
 
     // Meter caption boxes; a click on any of them is a click on Double.
     Picture* ImageBalans;
@@ -104,6 +107,8 @@ public:
 
     // The end of a spin: evaluation, credit, the bonus chain, free spins, the controls.
     void FinishSpin();
+    // What the last finished spin did to the free-spin run.
+    FreeSpinNews LastFreeSpinNews;
 
 protected:
     void showEvent(QShowEvent* event) override;

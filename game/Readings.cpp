@@ -76,30 +76,39 @@ std::string SpinSummary(const MachineState& state) {
     return summary;
 }
 
-std::string PayTableText() {
-    std::string text = "Печалби в залози на линия, от барабан 1 надясно.";
+std::vector<std::string> PayTableItems() {
+    std::vector<std::string> items{"Печалби в залози на линия, от барабан 1 надясно."};
     for (SymbolId symbol : kLegendOrder) {
-        text += ' ';
-        text += SymbolName(symbol);
-        text += ':';
+        std::string item = std::string(SymbolName(symbol)) + ':';
         const char* separator = " ";
         for (int run = 5; run >= 2; --run) {
             const std::int64_t pay = PayTable[symbol][static_cast<std::size_t>(run)];
             if (pay == 0) continue;
-            text += separator + std::to_string(run) + " - " + std::to_string(pay);
+            item += separator + std::to_string(run) + " - " + std::to_string(pay);
             separator = ", ";
         }
-        text += '.';
+        items.push_back(item + '.');
     }
-    text +=
-        " x2 на барабани 2 и 3, x5 на барабан 4 и x10 на барабан 5 заместват символа на линията"
-        " и умножават печалбата. 3, 4 или 5 Скатер навсякъде дават 10, 15 или 20 безплатни игри."
-        " 3 или повече Бонус навсякъде отварят бонус играта. Редове на линиите, 1 горе, 3 долу:";
+    items.insert(items.end(),
+                 {"x2 на барабани 2 и 3, x5 на барабан 4 и x10 на барабан 5 заместват символа на"
+                  " линията и умножават печалбата.",
+                  "3, 4 или 5 Скатер навсякъде дават 10, 15 или 20 безплатни игри.",
+                  "3 или повече Бонус навсякъде отварят бонус играта.",
+                  "Редове на линиите, 1 горе, 3 долу."});
     for (int line = 1; line <= kLineCount; ++line) {
-        text += " Линия " + std::to_string(line) + ':';
+        std::string item = "Линия " + std::to_string(line) + ':';
         for (std::uint8_t row : PaylineTable[static_cast<std::size_t>(line - 1)])
-            text += ' ' + std::to_string(row);
-        text += line == kLineCount ? '.' : ';';
+            item += ' ' + std::to_string(row);
+        items.push_back(item + '.');
+    }
+    return items;
+}
+
+std::string PayTableText() {
+    std::string text;
+    for (const std::string& item : PayTableItems()) {
+        if (!text.empty()) text += ' ';
+        text += item;
     }
     return text;
 }

@@ -33,8 +33,11 @@ std::vector<LineRun> WinningRuns(const MachineState& state);
 // chain opened; "Няма печалба." when nothing came of it.
 std::string SpinSummary(const MachineState& state);
 
-// The legend in words: each symbol with its pays, the multipliers, and the 50 lines by their
-// rows (1 top, 3 bottom) on reels 1 to 5.
+// The legend in words, one sentence an item, so a screen reader can move through it: each
+// symbol with its pays, the special symbols, and the 50 lines by their rows (1 top, 3 bottom)
+// on reels 1 to 5.
+std::vector<std::string> PayTableItems();
+// The items as one text.
 std::string PayTableText();
 
 }  // namespace zebrovanta

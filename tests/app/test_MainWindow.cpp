@@ -256,14 +256,17 @@ private slots:
         f.FinishSpin();
         QCOMPARE(f.State.FreeSpins, 10u);
         QCOMPARE(f.FreeSpins1->text(), QString("10"));
+        QCOMPARE(f.LastFreeSpinNews.Started, 10u);
         QVERIFY(f.Timer3->isActive() && !f.State.StartEnabled && !f.State.DoubleEnabled);
         // Foods only from here on: no bonus chain and no further Skaters.
         std::uint32_t next = 0;
         f.Random.SetScript(
             [&next](std::uint32_t) { return DrawOf(SymbolId(Kartofi + next++ % 5)); });
         std::int64_t balance = f.State.Balance;
+        const std::int64_t balanceBeforeTheRun = balance;
         for (int spin = 10; spin >= 1; --spin) {
             f.Timer3Timer();
+            QCOMPARE(f.FreeRun.Played, std::uint32_t(11 - spin));
             QCOMPARE(f.State.FreeSpins, std::uint32_t(spin - 1));
             QCOMPARE(f.FreeSpins1->text(), spin > 1 ? QString::number(spin - 1) : QString());
             QCOMPARE(f.State.Balance, balance);  // no stake
@@ -274,8 +277,11 @@ private slots:
             QCOMPARE(f.State.Balance, balance);
             QCOMPARE(f.Timer3->isActive(), spin > 1);
             QCOMPARE(f.State.StartEnabled, spin == 1);
+            QCOMPARE(f.LastFreeSpinNews.Ended, spin == 1);
         }
         QCOMPARE(f.State.DoubleEnabled, f.State.WinAmount > 0);
+        // The run's total is what its ten free spins put into the balance.
+        QCOMPARE(f.LastFreeSpinNews.Total, balance - balanceBeforeTheRun);
     }
 
     // The free-spin count stays yellow, bold and 24 px in its place, and its digits are ringed

@@ -114,9 +114,23 @@ private slots:
         for (std::size_t n = 0; n < rules::kPaylineCard.size(); ++n) {
             QString line = QString("Линия %1:").arg(n + 1);
             for (int row : rules::kPaylineCard[n]) line += QString(" %1").arg(row);
-            QVERIFY2(text.contains(line + (n + 1 == rules::kPaylineCard.size() ? "." : ";")),
-                     qPrintable(line));
+            QVERIFY2(text.contains(line + "."), qPrintable(line));
         }
+    }
+
+    // A screen reader moves through the legend an item at a time: the heading, the ten paying
+    // symbols dearest first, the special symbols, then a heading and one item per line.
+    void theLegendIsItemsToMoveThrough() {
+        const std::vector<std::string> items = PayTableItems();
+        QCOMPARE(items.size(), std::size_t{1 + 10 + 4 + 50});
+        QCOMPARE(QString::fromStdString(items[1]), "Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5.");
+        QCOMPARE(QString::fromStdString(items[10]), "Картофи: 5 - 50, 4 - 10, 3 - 5.");
+        QCOMPARE(QString::fromStdString(items[12]),
+                 "3, 4 или 5 Скатер навсякъде дават 10, 15 или 20 безплатни игри.");
+        QString last = "Линия 50:";
+        for (int row : rules::kPaylineCard.back()) last += QString(" %1").arg(row);
+        QCOMPARE(QString::fromStdString(items.back()), last + ".");
+        for (const std::string& item : items) QVERIFY(item.back() == '.');
     }
 };
 

@@ -1,0 +1,68 @@
+#pragma once
+// What each moment of the game means to the player: its words and whether it is celebrated.
+// The message line on the machine, the screen reader and the sounds all take a moment from here,
+// so what is shown, said and heard never disagree.
+//
+// Words are phrases in sentence case, Bulgarian, UTF-8, with no closing full stop: the message
+// line shows a phrase in capitals, speech joins phrases into sentences.
+
+#include <cstdint>
+#include <string>
+
+#include "Readings.h"
+
+namespace zebrovanta {
+
+// How loudly a result is celebrated.
+enum class Celebration : std::uint8_t { None, Small, Medium, Big };
+
+// Win sizes in total stakes from which a win is celebrated as medium and as big.
+inline constexpr std::int64_t kMediumWinStakes = 5;
+inline constexpr std::int64_t kBigWinStakes = 20;
+
+// A return no greater than the total stake gave the player nothing and is not celebrated. Above
+// it the celebration grows with the win measured in total stakes: small below 5 stakes, medium
+// below 20, big from 20.
+Celebration CelebrationOf(std::int64_t win, std::uint32_t totalBet);
+
+// A run of free spins, from the spin that awards them until the last one owed has stopped.
+struct FreeSpinRun {
+    std::uint32_t Awarded = 0;  // awarded in this run so far, retriggers included; 0: no run
+    std::uint32_t Played = 0;   // free spins launched in this run
+    std::int64_t Won = 0;       // what the run's free spins won, line and bonus wins
+};
+
+// What the end of a spin did to the free-spin run.
+struct FreeSpinNews {
+    std::uint32_t Started = 0;      // a run began with this many free spins
+    std::uint32_t Retriggered = 0;  // a free spin added this many to its run
+    bool Ended = false;             // the run's last free spin has stopped ...
+    std::int64_t Total = 0;         // ... and its free spins won this much
+};
+
+// A free spin of the run is launched.
+void LaunchFreeSpin(FreeSpinRun& run);
+
+// A spin has stopped and been paid in full: `spinWin` its line and bonus win, `award` the free
+// spins it awarded, `owed` the free spins still owed now. A spin that stops while a run is on is
+// one of its free spins; the run ends with the free spin after which none is owed.
+FreeSpinNews FinishSpinInRun(FreeSpinRun& run, std::int64_t spinWin, std::uint32_t award,
+                             std::uint32_t owed);
+
+// The words of the moments.
+std::string WinPhrase(std::int64_t win);          // "Печалба 80"
+std::string NoWinPhrase();                        // "Няма печалба"
+std::string BalancePhrase(std::int64_t balance);  // "Баланс 5030"
+// One paying line and what it paid in credits: "Линия 17: 3 Кафе = 15", "Линия 4: 3 Бира x2 = 60".
+std::string LinePhrase(const LineRun& run, std::uint32_t lineBet);
+std::string FreeSpinsWonPhrase(std::uint32_t award);  // "Безплатни игри: 10"
+// The free spin under way and the run's size: "Безплатни игри 7 от 10".
+std::string FreeSpinOfPhrase(const FreeSpinRun& run);
+std::string FreeSpinsRetriggerPhrase(std::uint32_t award);  // "Безплатни игри +10"
+std::string FreeSpinsTotalPhrase(std::int64_t total);  // "Безплатни игри: общо 340"
+std::string BonusTriggerPhrase();                      // "Бонус игра"
+std::string BonusWinPhrase(std::int64_t win);          // "Бонус печалба 1800"
+std::string DoubleUpCollectPhrase(std::int64_t amount);  // "Дубъл: записани 3136"
+std::string DoubleUpLostPhrase();                        // "Дубъл: загубено"
+
+}  // namespace zebrovanta
