@@ -50,4 +50,12 @@ GlassOutcome PickGlass(GlassBonus& bonus, MachineState& state, int glass) {
     return GlassOutcome::Decided;
 }
 
+std::array<bool, kGlassCount> MatchedGlasses(const GlassBonus& bonus, const MachineState& state) {
+    std::array<bool, kGlassCount> matched{};
+    if (state.GlassPrize == 0) return matched;
+    for (std::size_t g = 0; g < kGlassCount; ++g)
+        matched[g] = bonus.Opened[g] && bonus.Values[g] == state.GlassPrize;
+    return matched;
+}
+
 }  // namespace zebrovanta

@@ -49,4 +49,8 @@ enum class GlassOutcome {
 // on one glass never win its sum.
 GlassOutcome PickGlass(GlassBonus& bonus, MachineState& state, int glass);
 
+// The three glasses the player opened that showed the won sum, entry k - 1 for glass k: the
+// match the window marks while it uncovers the rest. None while no sum has been won.
+std::array<bool, kGlassCount> MatchedGlasses(const GlassBonus& bonus, const MachineState& state);
+
 }  // namespace zebrovanta

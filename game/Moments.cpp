@@ -61,4 +61,22 @@ std::string DoubleUpCollectPhrase(std::int64_t amount) {
 }
 std::string DoubleUpLostPhrase() { return "Дубъл: загубено"; }
 
+std::vector<Told> SpinEndTold(const MachineState& state, const FreeSpinNews& news,
+                              std::int64_t bonusWin, const FreeSpinRun& run) {
+    std::vector<Told> told;
+    if (news.Started > 0) told.push_back({FreeSpinsWonPhrase(news.Started)});
+    if (news.Retriggered > 0) told.push_back({FreeSpinsRetriggerPhrase(news.Retriggered)});
+    if (news.Ended) told.push_back({FreeSpinsTotalPhrase(news.Total)});
+    if (bonusWin > 0) told.push_back({BonusWinPhrase(bonusWin)});
+    const std::vector<LineRun> runs = WinningRuns(state);
+    if (runs.size() > 1) told.push_back({WinPhrase(state.WinAmount)});
+    for (const LineRun& line : runs) told.push_back({LinePhrase(line, state.LineBet), line.Line});
+    if (told.empty() && run.Awarded > 0) told.push_back({FreeSpinOfPhrase(run)});
+    return told;
+}
+
+std::string DoubleUpPhrase(std::int64_t result) {
+    return result > 0 ? DoubleUpCollectPhrase(result) : DoubleUpLostPhrase();
+}
+
 }  // namespace zebrovanta

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Readings.h"
 
@@ -64,5 +65,22 @@ std::string BonusTriggerPhrase();                      // "Бонус игра"
 std::string BonusWinPhrase(std::int64_t win);          // "Бонус печалба 1800"
 std::string DoubleUpCollectPhrase(std::int64_t amount);  // "Дубъл: записани 3136"
 std::string DoubleUpLostPhrase();                        // "Дубъл: загубено"
+
+// One thing the message line tells in its turn: a phrase, and the paying line it names (0: none),
+// which the reel area marks while the phrase shows.
+struct Told {
+    std::string Phrase;
+    int Line = 0;
+};
+
+// What the machine tells once a spin has stopped and been paid in full, in the order the message
+// line shows it round and round until the next spin: the free-spin run's news (spins won, a
+// retrigger, the run's total), the bonus win, then the win and every winning line with its pay,
+// line 1 first (a single line tells its pay alone, which is the win). During a run, a free spin
+// with nothing to tell keeps the run's count. Empty when there is nothing to tell.
+std::vector<Told> SpinEndTold(const MachineState& state, const FreeSpinNews& news,
+                              std::int64_t bonusWin, const FreeSpinRun& run);
+// What the double-up handed back: the amount collected, or the loss.
+std::string DoubleUpPhrase(std::int64_t result);
 
 }  // namespace zebrovanta

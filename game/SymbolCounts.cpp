@@ -24,4 +24,16 @@ std::uint32_t CountSymbol(const MachineState& state, SymbolId symbol) {
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
 }
 
+CellFlags TriggerCells(const MachineState& state, SymbolId symbol) {
+    CellFlags cells{};
+    const std::uint32_t threshold = symbol == Bonus    ? kBonusThreshold
+                                    : symbol == Skater ? kSkaterThreshold
+                                                       : 0;
+    if (threshold == 0 || CountSymbol(state, symbol) < threshold) return cells;
+    for (std::size_t reel = 0; reel < kReelCount; ++reel)
+        for (std::size_t cell = 1; cell < kCellCount; ++cell)
+            cells[reel][cell] = state.ReelWindow[reel][cell] == symbol;
+    return cells;
+}
+
 }  // namespace zebrovanta

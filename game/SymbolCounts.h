@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "LineEvaluation.h"
 #include "MachineState.h"
 
 namespace zebrovanta {
@@ -19,5 +20,12 @@ constexpr std::uint32_t FreeSpinAward(std::uint32_t skaters) {
 
 // Three or more Bonus symbols open the bonus chain.
 inline constexpr std::uint32_t kBonusThreshold = 3;
+// Three or more Skater symbols award free spins.
+inline constexpr std::uint32_t kSkaterThreshold = 3;
+
+// The visible cells holding `symbol` (Bonus or Skater) when there are enough of them to start its
+// feature, indexed as the reel window; none when there are too few or for any other symbol. The
+// reel area frames them from the end of the spin until the feature starts.
+CellFlags TriggerCells(const MachineState& state, SymbolId symbol);
 
 }  // namespace zebrovanta

@@ -154,6 +154,33 @@ private slots:
         QCOMPARE(state.GlassPrize, prize);
     }
 
+    // The glasses marked as the match once the pick is decided: the three the player opened that
+    // showed the won sum, on the pyramid above; none while the pick is undecided.
+    void theMatchIsTheThreeOpenedGlassesOfTheWonSum_data() {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QList<int>>("marked");
+        QTest::newRow("the third pick") << QList<int>{2, 8, 14} << QList<int>{2, 8, 14};
+        QTest::newRow("the eleventh glass, two of every other sum open")
+            << QList<int>{1, 6, 3, 7, 4, 9, 5, 10, 2, 8, 13} << QList<int>{4, 9, 13};
+        QTest::newRow("another sum between")
+            << QList<int>{5, 1, 10, 15, 11} << QList<int>{5, 10, 11};
+        QTest::newRow("undecided: nothing marked") << QList<int>{2, 2, 2, 8, 8} << QList<int>{};
+        QTest::newRow("clicks after the decision mark nothing more")
+            << QList<int>{1, 6, 12, 15, 3} << QList<int>{1, 6, 12};
+    }
+    void theMatchIsTheThreeOpenedGlassesOfTheWonSum() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QList<int>, marked);
+        MachineState state;
+        GlassBonus bonus = DealtPyramid(state);
+        for (int glass : clicks) PickGlass(bonus, state, glass);
+        const std::array<bool, kGlassCount> matched = MatchedGlasses(bonus, state);
+        QList<int> seen;
+        for (int glass = 1; glass <= kGlassCount; ++glass)
+            if (matched[std::size_t(glass - 1)]) seen << glass;
+        QCOMPARE(seen, marked);
+    }
+
     // Whatever the deal and whichever different glasses the player opens, the pick ends between
     // the third and the eleventh glass, with the one sum that has shown three times.
     void everyPickEndsByTheEleventhGlass() {

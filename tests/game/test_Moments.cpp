@@ -2,7 +2,9 @@
 // words shown and spoken, held to literal texts.
 #include <QTest>
 
+#include "LineEvaluation.h"
 #include "Moments.h"
+#include "Screens.h"
 
 using namespace zebrovanta;
 
@@ -101,6 +103,78 @@ private slots:
         QFETCH(QString, words);
         QFETCH(QString, expected);
         QCOMPARE(words, expected);
+    }
+
+    // What the message line tells in turn once a spin has been paid, each phrase with the line it
+    // names in brackets, phrases parted by " | ".
+    void theEndOfASpinIsToldInTurn_data() {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("bottom");
+        QTest::addColumn<uint>("lineBet");
+        QTest::addColumn<uint>("started");
+        QTest::addColumn<uint>("retriggered");
+        QTest::addColumn<qint64>("total");  // -1: the run goes on
+        QTest::addColumn<qint64>("bonusWin");
+        QTest::addColumn<uint>("played");  // the run's free spins so far; 0: no run
+        QTest::addColumn<QString>("told");
+        const char* quiet[] = {"Kartofi Salata Bira Koniak Rakia",
+                               "Nadenitsa Kebapche Vino Kartofi Kafe"};
+        QTest::newRow("nothing") << quiet[0] << "Kafe Bira Salata Kafe Vino" << quiet[1] << 1u << 0u
+                                 << 0u << qint64{-1} << qint64{0} << 0u << "";
+        QTest::newRow("one line tells its pay alone")
+            << quiet[0] << "Kafe Kafe Kafe Salata Vino" << quiet[1] << 1u << 0u << 0u << qint64{-1}
+            << qint64{0} << 0u << "Линия 1: 3 Кафе = 15 [1]";
+        QTest::newRow("three lines: the win, then each line at 2 a line")
+            << quiet[0] << "Vodka Vodka Salata Kafe Bira" << quiet[1] << 2u << 0u << 0u
+            << qint64{-1} << qint64{0} << 0u
+            << "Печалба 30 | Линия 1: 2 Водка = 10 [1] | Линия 20: 2 Водка = 10 [20] | "
+               "Линия 21: 2 Водка = 10 [21]";
+        QTest::newRow("free spins won first")
+            << quiet[0] << "Kafe Kafe Kafe Salata Vino" << quiet[1] << 1u << 10u << 0u << qint64{-1}
+            << qint64{0} << 0u << "Безплатни игри: 10 | Линия 1: 3 Кафе = 15 [1]";
+        QTest::newRow("a retrigger")
+            << quiet[0] << "Kafe Bira Salata Kafe Vino" << quiet[1] << 1u << 0u << 15u << qint64{-1}
+            << qint64{0} << 4u << "Безплатни игри +15";
+        QTest::newRow("the run's total, then the bonus win")
+            << quiet[0] << "Kafe Bira Salata Kafe Vino" << quiet[1] << 1u << 0u << 0u << qint64{340}
+            << qint64{1800} << 0u << "Безплатни игри: общо 340 | Бонус печалба 1800";
+        QTest::newRow("a free spin with nothing keeps the count")
+            << quiet[0] << "Kafe Bira Salata Kafe Vino" << quiet[1] << 1u << 0u << 0u << qint64{-1}
+            << qint64{0} << 7u << "Безплатни игри 7 от 10";
+    }
+    void theEndOfASpinIsToldInTurn() {
+        QFETCH(QString, top);
+        QFETCH(QString, middle);
+        QFETCH(QString, bottom);
+        QFETCH(uint, lineBet);
+        QFETCH(uint, started);
+        QFETCH(uint, retriggered);
+        QFETCH(qint64, total);
+        QFETCH(qint64, bonusWin);
+        QFETCH(uint, played);
+        QFETCH(QString, told);
+        MachineState state =
+            testing::Screen(qPrintable(top), qPrintable(middle), qPrintable(bottom));
+        state.LineBet = lineBet;
+        state.WinAmount = EvaluateLines(state) * lineBet;
+        FreeSpinNews news;
+        news.Started = started;
+        news.Retriggered = retriggered;
+        news.Ended = total >= 0;
+        news.Total = total >= 0 ? total : 0;
+        FreeSpinRun run;
+        if (played > 0) run = {10, played, 0};
+        QStringList seen;
+        for (const Told& item : SpinEndTold(state, news, bonusWin, run))
+            seen << QString::fromStdString(item.Phrase) +
+                        (item.Line > 0 ? QString(" [%1]").arg(item.Line) : QString());
+        QCOMPARE(seen.join(" | "), told);
+    }
+
+    void theDoubleUpsEndIsTold() {
+        QCOMPARE(QString::fromStdString(DoubleUpPhrase(3136)), QString("Дубъл: записани 3136"));
+        QCOMPARE(QString::fromStdString(DoubleUpPhrase(0)), QString("Дубъл: загубено"));
     }
 };
 

@@ -236,6 +236,56 @@ private slots:
         QCOMPARE(state.FreeSpins, freeSpins);
     }
 
+    // The cells framed as a feature's trigger: every visible Bonus or Skater once there are three
+    // or more of it, none below three; the hidden entering cell never.
+    void triggerCellsAreFramedFromThreeOn_data() {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("bottom");
+        QTest::addColumn<QString>("bonusCells");
+        QTest::addColumn<QString>("skaterCells");
+        // Cells are written "reel.row", reel 1..5, row 1 top .. 3 bottom.
+        QTest::newRow("two of each: none") << "Bonus Kafe Kafe Kafe Skater"
+                                           << "Kafe Bonus Kafe Skater Kafe"
+                                           << "Kafe Kafe Kafe Kafe Kafe"
+                                           << ""
+                                           << "";
+        QTest::newRow("three Bonus") << "Bonus Kafe Kafe Kafe Kafe"
+                                     << "Kafe Kafe Bonus Kafe Kafe"
+                                     << "Kafe Kafe Kafe Kafe Bonus"
+                                     << "1.1 3.2 5.3"
+                                     << "";
+        QTest::newRow("four Skaters and two Bonus") << "Skater Skater Kafe Kafe Kafe"
+                                                    << "Kafe Kafe Skater Bonus Kafe"
+                                                    << "Kafe Kafe Kafe Skater Bonus"
+                                                    << ""
+                                                    << "1.1 2.1 3.2 4.3";
+        QTest::newRow("five of each") << "Skater Bonus Skater Bonus Skater"
+                                      << "Bonus Skater Bonus Skater Bonus"
+                                      << "Kafe Kafe Kafe Kafe Kafe"
+                                      << "1.2 2.1 3.2 4.1 5.2"
+                                      << "1.1 2.2 3.1 4.2 5.1";
+    }
+    void triggerCellsAreFramedFromThreeOn() {
+        QFETCH(QString, top);
+        QFETCH(QString, middle);
+        QFETCH(QString, bottom);
+        QFETCH(QString, bonusCells);
+        QFETCH(QString, skaterCells);
+        MachineState state = Screen(qPrintable(top), qPrintable(middle), qPrintable(bottom));
+        for (auto& cells : state.ReelWindow) cells[0] = Bonus;  // the hidden cell never counts
+        const auto written = [](const CellFlags& cells) {
+            QStringList list;
+            for (std::size_t reel = 0; reel < kReelCount; ++reel)
+                for (std::size_t cell = 0; cell < kCellCount; ++cell)
+                    if (cells[reel][cell]) list << QString("%1.%2").arg(reel + 1).arg(cell);
+            return list.join(' ');
+        };
+        QCOMPARE(written(TriggerCells(state, Bonus)), bonusCells);
+        QCOMPARE(written(TriggerCells(state, Skater)), skaterCells);
+        QCOMPARE(written(TriggerCells(state, Kafe)), QString());
+    }
+
     void freeSpinsWonDuringFreeSpinsAddUp() {
         MachineState state = Screen("Skater Kafe Kafe Kafe Kafe", "Kafe Kafe Skater Kafe Kafe",
                                     "Kafe Kafe Kafe Kafe Skater");
