@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <tuple>
 #include <vector>
 
 #include "LineEvaluation.h"
@@ -34,6 +33,18 @@ constexpr qreal kLineWidth = 5;
 constexpr qreal kFrameWidth = 3;
 constexpr int kFrameInset = 4;  // the frame's middle, from the cell's edge, inside its margin
 const QColor kLineEdge(0x2A, 0x08, 0x08);
+// The trigger frame: thicker than a paid cell's and green, a colour no line or chip uses.
+constexpr qreal kTriggerWidth = 5;
+constexpr int kTriggerInset = 5;
+const QColor kTriggerGreen(0x19, 0xD2, 0x4B);
+// The glow under the line the message line names: wide, soft and yellow, beneath the red.
+constexpr qreal kGlowWidth = 19;
+const QColor kGlow(0xFF, 0xE6, 0x2E, 0xC8);
+
+QRectF CellFrame(int reel, int row, int inset) {
+    return QRectF(kCellSize * reel + inset, kCellSize * (row - 1) + inset,
+                  kCellSize - 1 - 2 * inset, kCellSize - 1 - 2 * inset);
+}
 
 // Gives the canvas all its memory pages in one call, before it is filled. Filled page by page,
 // each of its 230 pages at 1x would fault on its own, and on a virtual machine a fault costs
@@ -90,7 +101,8 @@ std::array<int, kReelCount> ReelArea::BlurNow(const MachineState& state) const {
 
 bool ReelArea::Shows(const MachineState& state) const {
     return drawn_.pictures == pictures_ && drawn_.offsets == state.ReelOffset &&
-           drawn_.blur == BlurNow(state) && drawn_.lines == state.LineWins;
+           drawn_.blur == BlurNow(state) && drawn_.lines == state.LineWins &&
+           drawn_.markedLine == markedLine_ && drawn_.triggers == triggers_;
 }
 
 // Plain row copies: every target pixel is replaced, with no blending or scaling, so a tick
@@ -166,15 +178,21 @@ void ReelArea::DrawWinLines(const MachineState& state) {
         lines.emplace_back(QPolygon(QList<QPoint>(points.begin(), points.end())));
         drawn_.lines[static_cast<std::size_t>(n - 1)] = 1;
     }
-    std::vector<QRectF> frames;
+    std::vector<QRectF> frames, triggers;
     const CellFlags paid = PaidCells(state);
     for (int r = 0; r < kReelCount; ++r)
-        for (int row = 1; row <= kRowCount; ++row)
-            if (paid[static_cast<std::size_t>(r)][static_cast<std::size_t>(row)])
-                frames.emplace_back(
-                    kCellSize * r + kFrameInset, kCellSize * (row - 1) + kFrameInset,
-                    kCellSize - 1 - 2 * kFrameInset, kCellSize - 1 - 2 * kFrameInset);
-    if (lines.empty()) {
+        for (int row = 1; row <= kRowCount; ++row) {
+            const auto reel = static_cast<std::size_t>(r);
+            const auto cell = static_cast<std::size_t>(row);
+            if (paid[reel][cell]) frames.push_back(CellFrame(r, row, kFrameInset));
+            if (triggers_[reel][cell]) triggers.push_back(CellFrame(r, row, kTriggerInset));
+        }
+    drawn_.triggers = triggers_;
+    // A single line needs no telling apart: it is drawn exactly as the others would be.
+    const bool glow = lines.size() > 1 && markedLine_ >= 1 && markedLine_ <= kLineCount &&
+                      state.LineWins[static_cast<std::size_t>(markedLine_ - 1)];
+    drawn_.markedLine = markedLine_;
+    if (lines.empty() && triggers.empty()) {
         update();
         return;
     }
@@ -185,12 +203,25 @@ void ReelArea::DrawWinLines(const MachineState& state) {
     // width covers whole pixels at every device-pixel ratio and only slopes are smoothed.
     painter.translate(0.5, 0.5);
     painter.setBrush(Qt::NoBrush);
-    for (const auto& [colour, lineWidth, frameWidth] :
-         {std::tuple{kLineEdge, kLineWidth + 2.0, kFrameWidth + 2.0},
-          std::tuple{QColor(Qt::red), kLineWidth, kFrameWidth}}) {
-        painter.setPen(QPen(colour, frameWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (glow) {
+        const auto points = WinLinePoints(markedLine_);
+        painter.setPen(QPen(kGlow, kGlowWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygon(QList<QPoint>(points.begin(), points.end())));
+    }
+    // First every dark edge, one pixel wider on each side, then every colour over them.
+    const struct {
+        QColor line, trigger;
+        qreal widen;
+    } passes[] = {{kLineEdge, kLineEdge, 2.0}, {QColor(Qt::red), kTriggerGreen, 0.0}};
+    const auto pen = [](const QColor& colour, qreal width) {
+        return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
+    for (const auto& pass : passes) {
+        painter.setPen(pen(pass.trigger, kTriggerWidth + pass.widen));
+        for (const QRectF& frame : triggers) painter.drawRoundedRect(frame, 10, 10);
+        painter.setPen(pen(pass.line, kFrameWidth + pass.widen));
         for (const QRectF& frame : frames) painter.drawRoundedRect(frame, 8, 8);
-        painter.setPen(QPen(colour, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(pen(pass.line, kLineWidth + pass.widen));
         for (const QPolygonF& line : lines) painter.drawPolyline(line);
     }
     update();

@@ -10,6 +10,7 @@
 #include <array>
 #include <future>
 
+#include "LineEvaluation.h"
 #include "MachineState.h"
 #include "app/MotionBlur.h"
 
@@ -37,8 +38,19 @@ public:
     // copies; a reel at rest the sharp pictures.
     void PaintReels(const MachineState& state);
     // Draws the flagged lines over the canvas: red, 5 px, seven points each, with a thin dark
-    // edge on each side; and a red frame round every cell that paid on a flagged line.
+    // edge on each side; and a red frame round every cell that paid on a flagged line. The
+    // trigger cells get a green frame, and the marked line, among two or more, a yellow glow
+    // under it: every line stays drawn red and 5 px wide.
     void DrawWinLines(const MachineState& state);
+
+    // The line the message line names now (0: none), glowing under its red while it is one of
+    // several drawn; the player tells it from the web of lines.
+    void MarkLine(int line) { markedLine_ = line; }
+    int MarkedLine() const { return markedLine_; }
+    // The cells that trigger a feature (Bonus, Skater), framed in green from the end of the spin
+    // until the feature starts.
+    void MarkTriggers(const CellFlags& cells) { triggers_ = cells; }
+    const CellFlags& Triggers() const { return triggers_; }
 
     // True when the canvas holds exactly these reels at these offsets with these winning lines
     // drawn over them, so a repaint would change nothing.
@@ -66,6 +78,8 @@ private:
         std::array<std::int32_t, kReelCount> offsets{};
         std::array<int, kReelCount> blur{};
         std::array<std::uint8_t, kLineCount> lines{};
+        int markedLine = 0;
+        CellFlags triggers{};
     };
     // The blur step each reel is painted with now (0: sharp).
     std::array<int, kReelCount> BlurNow(const MachineState& state) const;
@@ -83,6 +97,8 @@ private:
     std::array<std::array<SymbolId, kCellCount>, kReelCount> cellSymbol_{};
     std::uint64_t pictures_ = 1;  // counts the assignments of cell pictures
     Drawn drawn_;
+    int markedLine_ = 0;
+    CellFlags triggers_{};
     QImage canvas_;
     int scale_;
     QString result_;

@@ -13,6 +13,7 @@
 #include "Readings.h"
 #include "SpinCycle.h"
 #include "SymbolCounts.h"
+#include "app/MessageLine.h"
 #include "app/MeterLabel.h"
 #include "app/OutlinedLabel.h"
 #include "app/ReelArea.h"
@@ -132,6 +133,10 @@ TForm1::TForm1() {
 
     Image27 = new Picture(this, 66, 541, 120, 107);
     Image27->setArtwork("main/banknotes");
+
+    // In the free band under the reels, as wide as they are.
+    Message = new MessageLine(this, QRect(83, 439, 625, 42));
+    connect(Message, &MessageLine::lineNamed, this, &TForm1::MarkNamedLine);
 
     PaintBox1->setAccessibleName("Барабани");
     FreeSpins1->setAccessibleName("Безплатни игри");
@@ -302,6 +307,28 @@ void TForm1::LaunchSpinCycle() {
     nextTickDueNs_ = 1'000'000;
     Timer2->stop();
     DisableControls();
+    PaintBox1->MarkTriggers({});
+    if (FreeRun.Awarded > 0)
+        Message->Tell(FreeSpinOfPhrase(FreeRun));
+    else
+        Message->Clear();
+}
+
+void TForm1::MarkTriggers(bool bonusToo) {
+    CellFlags cells = TriggerCells(State, Skater);
+    if (bonusToo) {
+        const CellFlags bonus = TriggerCells(State, Bonus);
+        for (std::size_t r = 0; r < kReelCount; ++r)
+            for (std::size_t c = 0; c < kCellCount; ++c) cells[r][c] = cells[r][c] || bonus[r][c];
+    }
+    PaintBox1->MarkTriggers(cells);
+}
+
+void TForm1::MarkNamedLine(int line) {
+    PaintBox1->MarkLine(line);
+    if (Timer1->isActive()) return;  // the spinning reels paint over everything anyway
+    PaintReels();
+    DrawWinLines();
 }
 
 // The event loop wakes a timer a little late now and then, and a late 1 ms tick would push every
@@ -337,8 +364,13 @@ void TForm1::FinishSpin() {
     RefreshMeters();
     PaintBox1->ShowResult(QString::fromStdString(SpinSummary(State)));
     Announce(*this, PaintBox1->Result());
+    MarkTriggers(true);
     std::int64_t bonusWin = 0;
     if (BonusChainDue(State)) {
+        // The pause shows the Bonus symbols framed and the chain named.
+        Message->Tell(BonusTriggerPhrase());
+        PaintReels();
+        DrawWinLines();
         Pause(*this, 1000);
         ClearBonusPicks(State);
         Form3->exec();
@@ -347,6 +379,7 @@ void TForm1::FinishSpin() {
         CreditBonusWin(State);
         bonusWin = State.GlassPrize;
         RefreshMeters();
+        MarkTriggers(false);
     }
     const std::uint32_t award = FreeSpinAward(CountSkater(State));
     AwardFreeSpins(State);
@@ -358,6 +391,7 @@ void TForm1::FinishSpin() {
     } else {
         EnableControls();
     }
+    Message->Tell(SpinEndTold(State, LastFreeSpinNews, bonusWin, FreeRun));
     // The reels once more after the bonus windows, and the lines over them at once: the lines
     // are on screen in the same frame as the win meter, not a repaint period later.
     PaintReels();
@@ -379,6 +413,7 @@ void TForm1::ImageDoubleClick() {
     Form6->exec();
     ReturnFromDoubleUp(State, Form6->DoubleResult);
     RefreshMeters();
+    Message->Tell(DoubleUpPhrase(Form6->DoubleResult));
 }
 
 void TForm1::ImageTablicaClick() {

@@ -17,6 +17,7 @@ class QTimer;
 
 namespace zebrovanta {
 
+class MessageLine;
 class Picture;
 class ReelArea;
 class TForm2;
@@ -67,6 +68,8 @@ public:
     ReelArea* PaintBox1;
     QLabel* FreeSpins1;
     Picture* Image27;  // the banknotes: a click on them is a click on Double
+    // What the machine is doing, in words, between the reels and the meters.
+    MessageLine* Message;
 
     // Hidden source pictures of the buttons, each rendered when first shown or prepared.
     LazyArtwork Image16, Image17;  // START lit, greyed
@@ -117,6 +120,11 @@ protected:
 
 private:
     void LaunchSpinCycle();
+    // Frames the cells of the features the stopped screen starts: the Skaters, and the Bonus
+    // symbols too until the bonus chain has run.
+    void MarkTriggers(bool bonusToo);
+    // The message line names a paying line: the reels at rest mark it at once.
+    void MarkNamedLine(int line);
     void Timer1Due();
 
     // Spin ticks keep to their nominal times (see Timer1Due).

@@ -3,6 +3,7 @@
 // that paid framed.
 #include <QTest>
 
+#include "LineEvaluation.h"
 #include "Screens.h"
 #include "SpinCycle.h"
 #include "app/MotionBlur.h"
@@ -286,6 +287,76 @@ private slots:
             QCOMPARE(At(area, 125 * reel + 4, 30), QColor(Qt::white));
             QCOMPARE(At(area, 125 * reel + 4, 280), QColor(Qt::white));
         }
+    }
+
+    // Among several lines the marked one glows yellow beside its red, 6 px off its middle where
+    // the dark edge has ended; a lone line, or no mark, draws exactly the plain lines.
+    void theMarkedLineGlowsAmongOthers_data() {
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<bool>("glows");
+        QTest::newRow("marked among two") << QList<int>{1, 2} << 2 << true;
+        QTest::newRow("no mark") << QList<int>{1, 2} << 0 << false;
+        QTest::newRow("a lone line") << QList<int>{2} << 2 << false;
+        QTest::newRow("the mark on a line not drawn") << QList<int>{1, 3} << 2 << false;
+    }
+    void theMarkedLineGlowsAmongOthers() {
+        QFETCH(QList<int>, lines);
+        QFETCH(int, marked);
+        QFETCH(bool, glows);
+        for (int scale : {1, 2}) {
+            ReelArea area(nullptr, scale);
+            WhiteSymbols(area);
+            MachineState state;
+            for (auto& cells : state.ReelWindow) cells = {1, 2, 3, 4};
+            area.AssignCellPictures(state);
+            area.PaintReels(state);
+            for (int line : lines) state.LineWins[std::size_t(line - 1)] = 1;
+            area.MarkLine(marked);
+            area.DrawWinLines(state);
+            // Line 2 is the top row, at y = 62, from x = 10 to 615.
+            const QColor beside = At(area, 300, 62 + 7);
+            QCOMPARE(At(area, 300, 62), lines.contains(2) ? QColor(Qt::red) : QColor(Qt::white));
+            const bool yellow = beside.red() > 240 && beside.green() > 200 && beside.blue() < 120;
+            QVERIFY2(yellow == glows, qPrintable(beside.name()));
+            if (!glows) QCOMPARE(beside, QColor(Qt::white));
+            QVERIFY(area.Shows(state));
+            area.MarkLine(marked == 2 ? 1 : 2);
+            QVERIFY(!area.Shows(state));  // a new mark calls for a repaint
+        }
+    }
+
+    // The cells that start a feature are framed in green, thicker than a paid cell's red frame,
+    // and only those.
+    void theTriggerCellsAreFramedInGreen() {
+        ReelArea area(nullptr, 1);
+        WhiteSymbols(area);
+        MachineState state =
+            testing::Screen("Bonus Vino  Koniak Rakia  Vodka", "Kafe  Bonus Kafe   Vino   Kafe",
+                            "Vodka Bira  Vino   Bonus  Rakia");
+        area.AssignCellPictures(state);
+        area.PaintReels(state);
+        CellFlags cells{};
+        cells[0][1] = cells[1][2] = cells[3][3] = true;
+        area.MarkTriggers(cells);
+        area.DrawWinLines(state);
+        const QColor green(0x19, 0xD2, 0x4B);
+        const struct {
+            int reel, row;
+        } framed[] = {{0, 1}, {1, 2}, {3, 3}}, plain[] = {{0, 2}, {2, 2}, {4, 1}};
+        for (const auto& cell : framed) {
+            const int left = 125 * cell.reel, top = 125 * (cell.row - 1);
+            QCOMPARE(At(area, left + 5, top + 62), green);    // left side
+            QCOMPARE(At(area, left + 119, top + 62), green);  // right side
+            QCOMPARE(At(area, left + 62, top + 5), green);    // top side
+            QCOMPARE(At(area, left + 62, top + 119), green);  // bottom side
+            QCOMPARE(At(area, left + 62, top + 62), QColor(Qt::white));
+        }
+        for (const auto& cell : plain)
+            QCOMPARE(At(area, 125 * cell.reel + 5, 125 * (cell.row - 1) + 62), QColor(Qt::white));
+        QVERIFY(area.Shows(state));
+        area.MarkTriggers({});
+        QVERIFY(!area.Shows(state));
     }
 };
 

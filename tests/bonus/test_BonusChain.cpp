@@ -13,7 +13,9 @@
 #include "ReelGenerator.h"
 #include "Screens.h"
 #include "SpinCycle.h"
+#include "SymbolCounts.h"
 #include "WindowTesting.h"
+#include "app/MessageLine.h"
 #include "app/Program.h"
 #include "app/ReelArea.h"
 #include "kit/Artwork.h"
@@ -220,9 +222,10 @@ private slots:
     }
 
     // Through the second before the bottles the machine shows the screen that was priced: all
-    // five reels at rest with the winning lines over them. The last spin tick shifts the reels
-    // without painting, so a canvas left as that tick found it shows the last reel one scroll
-    // step short of its stop, with a sliver of a fourth symbol at its foot.
+    // five reels at rest with the winning lines over them and the Bonus symbols framed. The last
+    // spin tick shifts the reels without painting, so a canvas left as that tick found it shows
+    // the last reel one scroll step short of its stop, with a sliver of a fourth symbol at its
+    // foot.
     void thePauseBeforeTheBonusShowsTheStoppedReelsAndTheirLines() {
         Program p;
         TForm1& f = p.Form1;
@@ -236,9 +239,12 @@ private slots:
         script.Add({1, 3, 0, 4, 2});
         script.Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
         QImage shownInThePause;
+        QString toldInThePause;
         f.Pause.SetSleep([&](QWidget& window, int) {
-            if (&window == &f && shownInThePause.isNull())
+            if (&window == &f && shownInThePause.isNull()) {
                 shownInThePause = f.PaintBox1->Canvas().copy();
+                toldInThePause = f.Message->Text();
+            }
         });
         PickThroughTheChain(p, 4, {10, 11, 4, 12});
         f.ImageStartClick();
@@ -256,9 +262,48 @@ private slots:
         stopped.Image = f.PaintBox1->Image;
         stopped.AssignCellPictures(f.State);
         stopped.PaintReels(f.State);
+        stopped.MarkTriggers(TriggerCells(f.State, Bonus));
         stopped.DrawWinLines(f.State);
         QCOMPARE(shownInThePause.size(), stopped.Canvas().size());
         QCOMPARE(ReelsThatDiffer(shownInThePause, stopped.Canvas()), QString());
+        QCOMPARE(toldInThePause, QString("БОНУС ИГРА"));
+    }
+
+    // The four Bonus symbols are framed in green, not the lines' red, from the end of the spin
+    // through the pause; once the chain has run the frames are gone and the message line tells
+    // the bonus win (bottle 4 hides x5, the glasses win 4 x 50, at 1 a line).
+    void theBonusTriggerIsMarkedUntilTheChainRuns() {
+        Program p;
+        TForm1& f = p.Form1;
+        f.show();
+        const MachineState wanted = Screen("Bonus    Kafe  Salata  Bonus     Kartofi",
+                                           "Vodka    Vodka Kartofi Kartofi   Bira",
+                                           "Kebapche Bonus Bonus   Nadenitsa Salata");
+        f.State.ReelWindow.fill(kDrinksOnly);
+        ScriptedDraws script(f.Random);
+        for (std::uint32_t draw : DrawsLandingOn(wanted)) script.Add(draw);
+        script.Add({1, 3, 0, 4, 2});
+        script.Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+        CellFlags framedInThePause{};
+        QColor frameInThePause;
+        f.Pause.SetSleep([&](QWidget& window, int) {
+            if (&window != &f || frameInThePause.isValid()) return;
+            framedInThePause = f.PaintBox1->Triggers();
+            // The left side of the frame round the Bonus on reel 1, top row.
+            const int s = f.PaintBox1->Scale();
+            frameInThePause = f.PaintBox1->Canvas().pixelColor(5 * s, 62 * s);
+        });
+        PickThroughTheChain(p, 4, {10, 11, 4, 12});
+        f.ImageStartClick();
+        RunSpin(f);
+        QCOMPARE(script.Left(), std::size_t{0});
+        CellFlags bonusCells{};
+        for (const auto& [reel, row] : {std::pair{0, 1}, {3, 1}, {1, 3}, {2, 3}})
+            bonusCells[std::size_t(reel)][std::size_t(row)] = true;
+        QCOMPARE(framedInThePause, bonusCells);
+        QCOMPARE(frameInThePause, QColor(0x19, 0xD2, 0x4B));
+        QCOMPARE(f.PaintBox1->Triggers(), CellFlags{});
+        QCOMPARE(f.Message->Text(), QString("БОНУС ПЕЧАЛБА 1000"));
     }
 };
 
