@@ -18,8 +18,14 @@ QLabel* MakeFittedLabel(QWidget* parent, int left, int top, int pixelSize,
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     if (background.alpha() != 0) {
+        // A badge: a deeper red, which reads at better than 4.5:1 on its ground where the
+        // plain red reads at 3.7:1 on yellow, and a one-pixel rim of it, so the badge stands
+        // apart from a drink of its own colour (the golden beer).
+        palette.setColor(QPalette::WindowText, kBadgeInk);
         palette.setColor(QPalette::Window, background);
         label->setAutoFillBackground(true);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
     }
     label->setPalette(palette);
     label->hide();

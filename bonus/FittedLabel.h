@@ -35,6 +35,9 @@ struct Uncovered {
 void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Uncovered>& values,
                    int stepMs, int lingerMs);
 
+// The ink of a value badge (a label with a ground of its own): red, deep enough to read on it.
+inline const QColor kBadgeInk{0xB0, 0x00, 0x00};
+
 // The two sizes of a value: 10 and 20 points at 96 dpi.
 inline constexpr int kValuePixels = 13;
 inline constexpr int kPickedValuePixels = 27;

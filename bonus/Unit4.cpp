@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <tuple>
 
 #include "DrinkArt.h"
 #include "FittedLabel.h"
+#include "MatchRing.h"
 #include "Unit3.h"
 #include "kit/Accessible.h"
 #include "kit/Picture.h"
@@ -81,6 +83,9 @@ TForm4::TForm4(MachineState& state, RandomSource& random, BlockingPause& pause,
     for (std::size_t k = 0; k < kGlassCount; ++k)
         labels_[k] = MakeFittedLabel(this, kLabelPlaces[k].left, kLabelPlaces[k].top, kValuePixels,
                                      Qt::yellow);
+    // Over the glasses, under the sums.
+    for (MatchRing*& ring : rings_) ring = new MatchRing(this);
+    for (QLabel* label : labels_) label->raise();
     Label16 = MakeFittedLabel(this, 20, 10, kMultiplierPixels);
     Label16->show();
     // The picked bottle reads its multiplier; the sums read as their glasses' values.
@@ -148,8 +153,22 @@ void TForm4::FormShow() {
         Image2->setPicture(Bottles.Bottle(State.BonusBottle).picture());
         Image2->setAccessibleName(Bottles.Bottle(State.BonusBottle).accessibleName());
     }
+    for (MatchRing* ring : rings_) ring->hide();
     OpenGlassPick(Pick, State, Random);
     Picture::ShowWhichAct(*this);
+}
+
+QList<int> TForm4::RingedGlasses() const {
+    QList<int> ringed;
+    for (const MatchRing* ring : rings_)
+        for (int glass = 1; glass <= kGlassCount; ++glass)
+            if (ring->isVisibleTo(this) &&
+                ring->geometry() ==
+                    Glass(glass).geometry().adjusted(-MatchRing::kMargin, -MatchRing::kMargin,
+                                                     MatchRing::kMargin, MatchRing::kMargin))
+                ringed << glass;
+    std::sort(ringed.begin(), ringed.end());
+    return ringed;
 }
 
 void TForm4::GlassClick(int glass) {
@@ -166,6 +185,12 @@ void TForm4::GlassClick(int glass) {
 }
 
 void TForm4::RevealGlasses() {
+    const std::array<bool, kGlassCount> matched = MatchedGlasses(Pick, State);
+    std::size_t next = 0;
+    for (int glass = 1; glass <= kGlassCount; ++glass)
+        if (matched[static_cast<std::size_t>(glass - 1)] && next < rings_.size())
+            rings_[next++]->Surround(Glass(glass).geometry());
+    for (QLabel* label : labels_) label->raise();
     // The opened glasses keep their larger sums.
     std::vector<Uncovered> sums;
     for (int glass = 1; glass <= kGlassCount; ++glass)

@@ -20,6 +20,7 @@ class QLabel;
 
 namespace zebrovanta {
 
+class MatchRing;
 class Picture;
 class TForm3;
 
@@ -93,8 +94,11 @@ public:
     void Chasha15Click() { GlassClick(15); }
     // The click on glass k, 1..15; ignored unless the pick is open and the glass still closed.
     void GlassClick(int glass);
-    // Uncovers the fifteen sums one every 300 ms, waits six seconds and closes the window.
+    // Rings the three glasses of the match, uncovers the fifteen sums one every 300 ms, waits six
+    // seconds and closes the window.
     void RevealGlasses();
+    // The glasses ringed as the match now, 1..15.
+    QList<int> RingedGlasses() const;
 
     Picture& Glass(int glass) const { return *glasses_[static_cast<std::size_t>(glass - 1)]; }
     QLabel& SumLabel(int glass) const { return *labels_[static_cast<std::size_t>(glass - 1)]; }
@@ -114,6 +118,8 @@ private:
     const TForm3& Bottles;
     std::array<Picture*, kGlassCount> glasses_{};
     std::array<QLabel*, kGlassCount> labels_{};
+    // The rings round the three glasses of the match, shown from the deciding pick to the close.
+    std::array<MatchRing*, kGlassesPerTier> rings_{};
 };
 
 }  // namespace zebrovanta

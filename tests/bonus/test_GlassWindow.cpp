@@ -3,19 +3,34 @@
 // the pick.
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "BonusTesting.h"
 #include "Screens.h"
 #include "WindowTesting.h"
-#include "kit/Artwork.h"
-#include "kit/Picture.h"
 #include "bonus/FittedLabel.h"
 #include "bonus/Unit3.h"
 #include "bonus/Unit4.h"
+#include "kit/Artwork.h"
+#include "kit/Picture.h"
 
 using namespace zebrovanta;
 using namespace zebrovanta::testing;
 
 namespace {
+
+// WCAG 2 relative luminance and contrast ratio of two colours.
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 struct GlassWindow {
     MachineState state;
@@ -211,6 +226,69 @@ private slots:
         w.form.exec();
         QVERIFY(refused);
         QCOMPARE(w.state.GlassPrize, 200u);
+    }
+
+    // Once the pick is decided the three glasses of the match are ringed, all through the
+    // uncovering; the next show rings none.
+    void theMatchIsRingedWhileTheSumsUncover() {
+        GlassWindow w;
+        w.Open(5, 2);
+        QList<QList<int>> ringedAtPauses;
+        w.pauses.during = [&] { ringedAtPauses << w.form.RingedGlasses(); };
+        for (int glass : {4, 13, 5, 1}) w.form.GlassClick(glass);
+        QCOMPARE(w.form.RingedGlasses(), QList<int>{});
+        w.form.GlassClick(6);
+        QCOMPARE(w.state.GlassPrize, 30u);
+        QCOMPARE(ringedAtPauses.size(), 16);
+        for (const QList<int>& ringed : ringedAtPauses) QCOMPARE(ringed, (QList<int>{4, 5, 6}));
+        w.Open(5, 2);
+        QCOMPARE(w.form.RingedGlasses(), QList<int>{});
+    }
+
+    // Every sum's badge reads on every drink: its red on its yellow at 4.5:1 or better, and its
+    // rim apart from the drink around it at 3:1 or better (the golden beer was the trouble).
+    void everyBadgeReadsOnEveryDrink_data() {
+        QTest::addColumn<int>("bottle");
+        QTest::newRow("vodka") << 1;
+        QTest::newRow("cognac") << 2;
+        QTest::newRow("rakia") << 3;
+        QTest::newRow("wine") << 4;
+        QTest::newRow("beer") << 5;
+    }
+    void everyBadgeReadsOnEveryDrink() {
+        QFETCH(int, bottle);
+        GlassWindow w;
+        w.Open(bottle, 1);
+        w.form.GlassClick(7);  // one picked badge, large
+        QLabel& badge = w.form.SumLabel(7);
+        const double text = Contrast(badge.palette().color(QPalette::WindowText),
+                                     badge.palette().color(QPalette::Window));
+        QVERIFY2(text >= 4.5, qPrintable(QString("text on badge %1:1").arg(text, 0, 'f', 2)));
+        // The drink's pixels in a band two pixels wide just outside the badges, small and large.
+        const QImage drink = w.form.DrinkOf(bottle).toImage();
+        const qreal ratio = drink.devicePixelRatio();
+        const QColor rim = badge.palette().color(QPalette::WindowText);
+        std::vector<double> around;
+        for (int pixels : {kValuePixels, kPickedValuePixels}) {
+            QLabel* label = &badge;
+            SetFittedPixelSize(*label, pixels);
+            SetFittedText(*label, "450");
+            const QRect onGlass = label->geometry().translated(-w.form.Glass(7).pos());
+            const QRect band = onGlass.adjusted(-2, -2, 2, 2);
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x) {
+                    if (onGlass.contains(x, y)) continue;
+                    const QPoint at(int(x * ratio), int(y * ratio));
+                    if (drink.rect().contains(at))
+                        around.push_back(Contrast(rim, drink.pixelColor(at)));
+                }
+        }
+        QVERIFY(!around.empty());
+        std::sort(around.begin(), around.end());
+        const double median = around[around.size() / 2];
+        qInfo("%s: text on badge %.2f:1, rim on the drink around it: median %.2f:1, lowest %.2f:1",
+              QTest::currentDataTag(), text, median, around.front());
+        QVERIFY2(median >= 3.0, qPrintable(QString("rim on drink %1:1").arg(median, 0, 'f', 2)));
     }
 };
 
