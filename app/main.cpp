@@ -45,7 +45,7 @@ void PrintHelp() {
         "  Machine:   Space or Return Start (СТАРТ), Up/Down lines (ЛИНИИ +/-),\n"
         "             Right/Left stake per line (КАНАЛ +/-), D or Д Double (ДУБЪЛ),\n"
         "             F1 pay table (ТАБЛИЦА), Escape no button focused\n"
-        "  Pay table: Escape closes it\n"
+        "  Pay table: Page Down, Page Up the rules (ПРАВИЛА) and back; Escape closes it\n"
         "  Bottles:   1 to 5 pick a bottle; arrows move the focus\n"
         "  Glasses:   arrows move the focus, Space or Return opens the glass\n"
         "  Bonus win: Return, Space or Escape OK\n"

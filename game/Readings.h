@@ -40,4 +40,12 @@ std::vector<std::string> PayTableItems();
 // The items as one text.
 std::string PayTableText();
 
+// What the special symbols do: the multipliers, Скатер and Бонус, one sentence each, as the
+// legend's items hold them among the pays.
+std::vector<std::string> SpecialSymbolItems();
+// The rules of play beyond the pays, one sentence an item after a heading: the 50 paid lines,
+// the free spins, the bonus chain of bottle, glasses and win, and the double-up. They close the
+// legend's items and fill its rules page.
+std::vector<std::string> PayTableRules();
+
 }  // namespace zebrovanta

@@ -211,7 +211,7 @@ private slots:
                                   "Button: [Банкноти]"};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
         QTest::newRow("pay table")
-            << 2 << int(QAccessible::Dialog) << QStringList{"Graphic: Легенда"};
+            << 2 << int(QAccessible::Dialog) << QStringList{"Graphic: Легенда", "Button: ПРАВИЛА"};
         QStringList doubleUp;
         for (int slot = 1; slot <= 10; ++slot) doubleUp << QString("Button: Напитка %1").arg(slot);
         doubleUp << "Button: ПЕЧАЛБА 10";
@@ -268,6 +268,7 @@ private slots:
         QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +" << QStringList{"Right"};
         QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -" << QStringList{"Left"};
         QTest::newRow("БАЛАНС") << 1 << "БАЛАНС" << QStringList{};
+        QTest::newRow("ПРАВИЛА") << 2 << "ПРАВИЛА" << QStringList{"PgDown", "PgUp"};
         QTest::newRow("Бутилка 1") << 3 << "Бутилка 1" << QStringList{"1"};
         QTest::newRow("Бутилка 5") << 3 << "Бутилка 5" << QStringList{"5"};
         QTest::newRow("Чаша 15") << 4 << "Чаша 15" << QStringList{};

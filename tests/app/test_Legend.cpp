@@ -153,6 +153,66 @@ private slots:
         }
     }
 
+    // Both pages leave the corner of the page button white, so the button hides nothing.
+    void bothPagesLeaveThePageButtonsCornerWhite_data() {
+        QTest::addColumn<bool>("rules");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("pays 1x") << false << 1;
+        QTest::newRow("pays 2x") << false << 2;
+        QTest::newRow("rules 1x") << true << 1;
+        QTest::newRow("rules 2x") << true << 2;
+    }
+    void bothPagesLeaveThePageButtonsCornerWhite() {
+        QFETCH(bool, rules);
+        QFETCH(int, scale);
+        const QImage page = rules ? legend::DrawRules(scale) : legend::DrawLegend(scale);
+        QCOMPARE(page.size(), QSize(941, 595) * scale);
+        const QRect corner = legend::kPageButton.adjusted(-2, -2, 2, 2);
+        int inked = 0;
+        for (int y = corner.top() * scale; y < (corner.bottom() + 1) * scale; ++y)
+            for (int x = corner.left() * scale; x < (corner.right() + 1) * scale; ++x)
+                if (!IsWhite(page.pixelColor(x, y))) ++inked;
+        QCOMPARE(inked, 0);
+    }
+
+    // The page button turns to the rules and back, by a click or Page Down; the table opens on
+    // the pays every time.
+    void thePageButtonTurnsToTheRules() {
+        Program program;
+        program.Form1.show();
+        TForm2& table = program.Form2;
+        QList<bool> rulesShown;
+        QStringList buttonNames;
+        QList<qint64> pictures;
+        const auto look = [&] {
+            rulesShown << table.ShowsRules();
+            buttonNames << table.PageButton->accessibleName();
+            pictures << table.Image1->picture().cacheKey();
+        };
+        testing::WhenModalOpens([&](QWidget& modal) {
+            look();
+            QTest::mouseClick(table.PageButton, Qt::LeftButton);
+            look();
+            QTest::keyClick(&modal, Qt::Key_PageDown);
+            look();
+            QTest::keyClick(&modal, Qt::Key_PageUp);
+            look();
+            modal.close();
+        });
+        program.Form1.ImageTablicaClick();
+        testing::WhenModalOpens([&](QWidget& modal) {
+            look();
+            modal.close();
+        });
+        program.Form1.ImageTablicaClick();
+        QCOMPARE(rulesShown, (QList<bool>{false, true, false, true, false}));
+        QCOMPARE(buttonNames, (QStringList{"ПРАВИЛА", "ПЕЧАЛБИ", "ПРАВИЛА", "ПЕЧАЛБИ", "ПРАВИЛА"}));
+        QVERIFY(pictures[0] != pictures[1]);
+        QCOMPARE(pictures[2], pictures[0]);
+        QCOMPARE(pictures[3], pictures[1]);
+        QCOMPARE(table.Image1->picture().deviceIndependentSize(), QSizeF(941, 595));
+    }
+
     void aDamagedPictureDecodesToNothing() {
         QByteArray data = Resource(":/legend/legend.jpg");
         QVERIFY(!data.isEmpty());

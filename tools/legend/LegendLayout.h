@@ -9,6 +9,8 @@ namespace zebrovanta::legend {
 inline constexpr int kWidth = 941;
 inline constexpr int kHeight = 595;
 inline constexpr int kRuleX = 566;  // the red rule between the pays and the lines
+// Where the pay-table window puts its page button, on either page: both leave it white.
+inline constexpr QRect kPageButton(14, 548, 120, 38);
 
 // The square of line n's grid (1..50) for a reel (1..5) and a row (1 top .. 3 bottom). The
 // grids stand in five columns of ten, lines 1-10 in the first, top to bottom. Each grid is

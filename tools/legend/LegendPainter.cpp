@@ -2,9 +2,12 @@
 
 #include <QPainter>
 
+#include <string_view>
+
 #include "LegendLayout.h"
 #include "LineEvaluation.h"
 #include "Paylines.h"
+#include "Readings.h"
 #include "kit/Artwork.h"
 
 namespace zebrovanta::legend {
@@ -67,20 +70,9 @@ void DrawSpecialSymbols(QPainter& painter) {
     DrawCaption(painter, QRect(8, 102, 120, 20), "Бонус", 16, kRed);
     DrawArtwork(painter, "symbols/skater", QRectF(150, 8, 92, 92));
     DrawCaption(painter, QRect(136, 102, 120, 20), "Скатер", 16, kRed);
-    QFont italic = GameFont(52);
-    italic.setItalic(true);
-    painter.setFont(italic);
-    const struct {
-        const char* text;
-        QColor colour;
-        int left;
-    } multipliers[] = {{"x2", QColor(0xD0, 0, 0), 268},
-                       {"x5", QColor(0, 0x9A, 0), 362},
-                       {"x10", QColor(0x10, 0x40, 0xE0), 456}};
-    for (const auto& m : multipliers) {
-        painter.setPen(m.colour);
-        painter.drawText(QRect(m.left, 20, 96, 70), Qt::AlignCenter, m.text);
-    }
+    // The multipliers as the chips the reels show.
+    const char* chips[] = {"symbols/x2", "symbols/x5", "symbols/x10"};
+    for (int i = 0; i < 3; ++i) DrawArtwork(painter, chips[i], QRectF(276 + i * 92, 12, 88, 88));
     DrawCaption(painter, QRect(282, 102, 270, 20), "Умножители", 16, kRed);
 }
 
@@ -115,6 +107,85 @@ void DrawLineGrids(QPainter& painter) {
     }
 }
 
+QString Words(const std::string& item) { return QString::fromStdString(item); }
+
+struct Art {
+    const char* name;
+    QSizeF size;
+};
+
+// Not a picture file: a payline's grid, drawn as the first page draws the 50 lines.
+constexpr const char* kPaylineArt = "payline";
+constexpr int kPaylineShown = 4;  // the V through all three rows
+
+void DrawPaylineGrid(QPainter& painter, const QRectF& place) {
+    const qreal square = std::min(place.width() / kReelCount, place.height() / kRowCount);
+    const QPointF corner(place.center().x() - square * kReelCount / 2,
+                         place.center().y() - square * kRowCount / 2);
+    const Payline& rows = PaylineTable[kPaylineShown - 1];
+    for (int reel = 1; reel <= kReelCount; ++reel)
+        for (int row = 1; row <= kRowCount; ++row) {
+            const QRectF box(corner + QPointF((reel - 1) * square, (row - 1) * square),
+                             QSizeF(square, square));
+            painter.fillRect(box, rows[std::size_t(reel - 1)] == row ? Qt::red : Qt::white);
+            painter.setPen(QPen(kInk, 1.5));
+            painter.drawRect(box);
+        }
+}
+
+// One section of the rules page: its pictures in the left column, laid in rows that fit it and
+// centred there, and its sentences beside them. Returns the top of the next section.
+int DrawRulesSection(QPainter& painter, int top, std::initializer_list<Art> art,
+                     const QStringList& sentences) {
+    constexpr int kColumnLeft = 16;
+    constexpr int kColumnWidth = 120;
+    constexpr int kGap = 4;
+    constexpr int kTextLeft = 150;
+    constexpr int kTextWidth = kWidth - kTextLeft - 16;
+    painter.setFont(GameFont(17));
+    painter.setPen(kInk);
+    int y = top;
+    for (const QString& sentence : sentences) {
+        const QRect box(kTextLeft, y, kTextWidth, 400);
+        const QRect used = painter.boundingRect(box, Qt::TextWordWrap, sentence);
+        painter.drawText(box, Qt::TextWordWrap, sentence);
+        y += used.height() + 4;
+    }
+    std::vector<std::vector<Art>> rows(1);
+    qreal rowWidth = 0;
+    for (const Art& picture : art) {
+        if (!rows.back().empty() && rowWidth + kGap + picture.size.width() > kColumnWidth) {
+            rows.emplace_back();
+            rowWidth = 0;
+        }
+        rowWidth += (rows.back().empty() ? 0 : kGap) + picture.size.width();
+        rows.back().push_back(picture);
+    }
+    qreal rowTop = top;
+    for (const std::vector<Art>& row : rows) {
+        qreal width = -kGap, height = 0;
+        for (const Art& picture : row) {
+            width += kGap + picture.size.width();
+            height = std::max(height, picture.size.height());
+        }
+        qreal left = kColumnLeft + (kColumnWidth - width) / 2;
+        for (const Art& picture : row) {
+            const QRectF place(QPointF(left, rowTop + height - picture.size.height()),
+                               picture.size);
+            if (std::string_view(picture.name) == kPaylineArt)
+                DrawPaylineGrid(painter, place);
+            else
+                DrawArtwork(painter, picture.name, place);
+            left += picture.size.width() + kGap;
+        }
+        rowTop += height + kGap;
+    }
+    const int bottom = std::max(y, static_cast<int>(rowTop)) + 8;
+    // A thin rule parts one section from the next.
+    painter.fillRect(QRect(kTextLeft, bottom, kTextWidth, 1), QColor(0xD8, 0xD8, 0xD8));
+    return bottom + 9;
+}
+
 }  // namespace
 
 std::array<PayColumn, 10> PayColumns() {
@@ -140,6 +211,37 @@ QImage DrawLegend(int scale) {
     painter.fillRect(QRect(kRuleX - 2, 6, 4, kHeight - 12), kRed);
     DrawFlag(painter);
     DrawLineGrids(painter);
+    return image;
+}
+
+QImage DrawRules(int scale) {
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const std::vector<std::string> special = SpecialSymbolItems();
+    const std::vector<std::string> rules = PayTableRules();
+    QString heading = Words(rules[0]);
+    heading.chop(1);  // a heading, not a sentence
+    DrawCaption(painter, QRect(0, 10, kWidth, 34), heading, 26, kRed);
+    int top = 58;
+    top = DrawRulesSection(painter, top, {{kPaylineArt, {80, 48}}},
+                           {Words(rules[1]), Words(rules[2])});
+    top = DrawRulesSection(
+        painter, top,
+        {{"symbols/x2", {36, 36}}, {"symbols/x5", {36, 36}}, {"symbols/x10", {36, 36}}},
+        {Words(special[0])});
+    top = DrawRulesSection(painter, top, {{"symbols/skater", {62, 62}}},
+                           {Words(special[1]), Words(rules[3])});
+    top = DrawRulesSection(painter, top,
+                           {{"symbols/bonus", {52, 52}},
+                            {"bonus/bottle_vino", {28, 64}},
+                            {"bonus/glass_vino", {32, 62}}},
+                           {Words(special[2]), Words(rules[4]), Words(rules[5]), Words(rules[6])});
+    DrawRulesSection(painter, top, {{"double/vodka", {56, 32}}, {"double/bira", {56, 32}}},
+                     {Words(rules[7]), Words(rules[8]), Words(rules[9]), Words(rules[10])});
     return image;
 }
 

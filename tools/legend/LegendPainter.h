@@ -11,6 +11,12 @@ namespace zebrovanta::legend {
 // the game evaluates with, at a scale of 1 (941 x 595) or more for dense screens.
 QImage DrawLegend(int scale);
 
+// The legend's second page, the rules of play: what the special symbols do, the 50 paid lines,
+// the free spins, the bonus chain and the double-up, in the words of the game's own items
+// (SpecialSymbolItems, PayTableRules), each section beside its pictures. The same size as the
+// first page; its bottom-left corner (RulesPageButton) is left for the window's page button.
+QImage DrawRules(int scale);
+
 // What the legend prints for one paying symbol: its picture, its name under it and its pays
 // under that, "run - pay" from the run of five down to the shortest run that pays.
 struct PayColumn {

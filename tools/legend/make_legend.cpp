@@ -1,10 +1,11 @@
 // Build-time program: draws the legend from the game's tables and writes it as a baseline JPEG,
 // which the program embeds and decodes for the pay-table window.
-//   make_legend <out.jpg> <scale>
+//   make_legend <out.jpg> <scale> [rules]   (the pays and lines, or the rules page)
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include <jpeglib.h>
 
@@ -46,12 +47,15 @@ bool WriteJpeg(const QImage& picture, const char* path) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_legend <out.jpg> <scale>\n");
+    const bool rules = argc == 4 && std::string(argv[3]) == "rules";
+    if (argc != 3 && !rules) {
+        std::fprintf(stderr, "usage: make_legend <out.jpg> <scale> [rules]\n");
         return 2;
     }
     zebrovanta::RegisterGameFont(zebrovanta::ItalicFaces::With);
     const int scale = std::atoi(argv[2]);
     if (scale < 1 || scale > 4) return 2;
-    return WriteJpeg(zebrovanta::legend::DrawLegend(scale), argv[1]) ? 0 : 1;
+    const QImage page =
+        rules ? zebrovanta::legend::DrawRules(scale) : zebrovanta::legend::DrawLegend(scale);
+    return WriteJpeg(page, argv[1]) ? 0 : 1;
 }
