@@ -38,8 +38,8 @@ constexpr qreal kTriggerWidth = 5;
 constexpr int kTriggerInset = 5;
 const QColor kTriggerGreen(0x19, 0xD2, 0x4B);
 // The glow under the line the message line names: wide, soft and yellow, beneath the red.
-constexpr qreal kGlowWidth = 19;
-const QColor kGlow(0xFF, 0xE6, 0x2E, 0xC8);
+constexpr qreal kGlowWidth = 21;
+const QColor kGlow(0xFF, 0xE6, 0x2E, 0xE6);
 
 QRectF CellFrame(int reel, int row, int inset) {
     return QRectF(kCellSize * reel + inset, kCellSize * (row - 1) + inset,
@@ -223,6 +223,15 @@ void ReelArea::DrawWinLines(const MachineState& state) {
         for (const QRectF& frame : frames) painter.drawRoundedRect(frame, 8, 8);
         painter.setPen(pen(pass.line, kLineWidth + pass.widen));
         for (const QPolygonF& line : lines) painter.drawPolyline(line);
+    }
+    // The marked line once more on top, edged, so it runs unbroken across the others.
+    if (glow) {
+        const auto points = WinLinePoints(markedLine_);
+        const QPolygon marked(QList<QPoint>(points.begin(), points.end()));
+        for (const auto& pass : passes) {
+            painter.setPen(pen(pass.line, kLineWidth + pass.widen));
+            painter.drawPolyline(marked);
+        }
     }
     update();
 }
