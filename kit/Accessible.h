@@ -45,6 +45,11 @@ public:
     virtual QStringList AccessibleKeys() const { return {}; }
 };
 
+// The press action's key binding for the keys that press a button, in the form screen readers
+// read ("mnemonic;shortcut;accelerator", the keys as the accelerator): ";;Space, Return, Enter";
+// empty for no key.
+QString KeyBinding(const QStringList& keys);
+
 // What a screen reader reads as a component's name: its name, then its value if it has one.
 QString NameWithValue(const QString& name, const QString& value);
 

@@ -254,33 +254,34 @@ private slots:
         QCOMPARE(found, tree);
     }
 
-    // Every button has a press action and names the keys that press it; a button with no key of
-    // its own (a meter box, a glass) is pressed by Space or Return once focused.
+    // Every button has a press action and names the keys that press it, in the form a screen
+    // reader reads (mnemonic;shortcut;accelerator, with the keys as the accelerator); a button
+    // with no key of its own (a meter box, a glass) is pressed by Space or Return once focused.
     void everyButtonNamesItsKeys_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("keys");
-        QTest::newRow("СТАРТ") << 1 << "СТАРТ" << QStringList{"Space", "Return", "Enter"};
-        QTest::newRow("ТАБЛИЦА") << 1 << "ТАБЛИЦА" << QStringList{"F1"};
-        QTest::newRow("ДУБЪЛ") << 1 << "ДУБЪЛ" << QStringList{"D", "Д"};
-        QTest::newRow("ЛИНИИ +") << 1 << "ЛИНИИ +" << QStringList{"Up"};
-        QTest::newRow("ЛИНИИ -") << 1 << "ЛИНИИ -" << QStringList{"Down"};
-        QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +" << QStringList{"Right"};
-        QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -" << QStringList{"Left"};
-        QTest::newRow("БАЛАНС") << 1 << "БАЛАНС" << QStringList{};
-        QTest::newRow("Бутилка 1") << 3 << "Бутилка 1" << QStringList{"1"};
-        QTest::newRow("Бутилка 5") << 3 << "Бутилка 5" << QStringList{"5"};
-        QTest::newRow("Чаша 15") << 4 << "Чаша 15" << QStringList{};
-        QTest::newRow("OK") << 5 << "OK" << QStringList{"Return", "Enter", "Space"};
-        QTest::newRow("ВОДКА") << 6 << "ВОДКА" << QStringList{"V", "В"};
-        QTest::newRow("БИРА") << 6 << "БИРА" << QStringList{"B", "Б"};
-        QTest::newRow("ЖОКЕР") << 6 << "ЖОКЕР" << QStringList{"J", "Ж"};
-        QTest::newRow("ЗАПИС") << 6 << "ЗАПИС" << QStringList{"Esc", "Z", "З"};
+        QTest::addColumn<QString>("binding");
+        QTest::newRow("СТАРТ") << 1 << "СТАРТ" << ";;Space, Return, Enter";
+        QTest::newRow("ТАБЛИЦА") << 1 << "ТАБЛИЦА" << ";;F1";
+        QTest::newRow("ДУБЪЛ") << 1 << "ДУБЪЛ" << ";;D, Д";
+        QTest::newRow("ЛИНИИ +") << 1 << "ЛИНИИ +" << ";;Up";
+        QTest::newRow("ЛИНИИ -") << 1 << "ЛИНИИ -" << ";;Down";
+        QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +" << ";;Right";
+        QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -" << ";;Left";
+        QTest::newRow("БАЛАНС") << 1 << "БАЛАНС" << "";
+        QTest::newRow("Бутилка 1") << 3 << "Бутилка 1" << ";;1";
+        QTest::newRow("Бутилка 5") << 3 << "Бутилка 5" << ";;5";
+        QTest::newRow("Чаша 15") << 4 << "Чаша 15" << "";
+        QTest::newRow("OK") << 5 << "OK" << ";;Return, Enter, Space";
+        QTest::newRow("ВОДКА") << 6 << "ВОДКА" << ";;V, В";
+        QTest::newRow("БИРА") << 6 << "БИРА" << ";;B, Б";
+        QTest::newRow("ЖОКЕР") << 6 << "ЖОКЕР" << ";;J, Ж";
+        QTest::newRow("ЗАПИС") << 6 << "ЗАПИС" << ";;Esc, Z, З";
     }
     void everyButtonNamesItsKeys() {
         QFETCH(int, form);
         QFETCH(QString, button);
-        QFETCH(QStringList, keys);
+        QFETCH(QString, binding);
         QWidget* windows[] = {nullptr,         &Form1(),        &program->Form2, &program->Form3,
                               &program->Form4, &program->Form5, &program->Form6};
         QAccessibleInterface* face = Named(*windows[form], button);
@@ -288,7 +289,12 @@ private slots:
         QAccessibleActionInterface* actions = face->actionInterface();
         QVERIFY(actions != nullptr);
         QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
-        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), keys);
+        // One binding, the string the accessibility bus carries: the keys in its last field,
+        // the one Orca speaks.
+        const QStringList bindings =
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bindings.join(';'), binding);
+        QVERIFY(bindings.size() <= 1);
     }
 
     // A press action is the player's click at that moment: it waits in the window system's

@@ -266,7 +266,9 @@ private slots:
         AtspiAction* press = atspi_accessible_get_action_iface(start);
         QVERIFY(press != nullptr);
         QCOMPARE(Take(atspi_action_get_action_name(press, 0, nullptr)), QString("Press"));
-        QVERIFY(Take(atspi_action_get_key_binding(press, 0, nullptr)).startsWith("Space"));
+        // The keys in the binding's last field, the accelerator, which Orca speaks.
+        QCOMPARE(Take(atspi_action_get_key_binding(press, 0, nullptr)),
+                 QString(";;Space, Return, Enter"));
         g_object_unref(press);
         g_object_unref(start);
 
