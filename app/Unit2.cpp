@@ -12,9 +12,12 @@ namespace zebrovanta {
 TForm2::TForm2(QWidget* mainWindow)
     : ModalWindow(mainWindow, "Легенда", 945, 599, Qt::white, CaptionButtons::CloseBox) {
     Image1 = new Picture(this, 0, 0, 941, 595);
-    // The legend is one picture; a screen reader reads its pays and lines as text.
+    // The legend is one picture; a screen reader reads its pays and lines as a list, a sentence
+    // an item, so the player moves through it instead of hearing minutes of one text.
     Image1->setAccessibleName("Легенда");
-    Image1->setAccessibleDescription(QString::fromStdString(PayTableText()));
+    QStringList items;
+    for (const std::string& item : PayTableItems()) items << QString::fromStdString(item);
+    Image1->ReportItems(items);
 }
 
 // The legend is decoded the first time the table is opened, not at start-up, where it would

@@ -1,5 +1,6 @@
 #pragma once
-// The pay table: one picture of the pays and the 50 lines, which a screen reader reads as text.
+// The pay table: one picture of the pays and the 50 lines, which a screen reader reads as a list
+// of sentences.
 // No behaviour of its own; the close box or Escape ends it.
 
 #include "kit/ModalWindow.h"

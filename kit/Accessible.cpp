@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "kit/AccessibleItems.h"
+
 namespace zebrovanta {
 
 namespace {
@@ -51,6 +53,26 @@ public:
             component->AccessiblePress();
         else
             QAccessibleWidget::doAction(action);
+    }
+
+    // A component read as a list has its items as children.
+    int childCount() const override {
+        const AccessibleComponent* component = Component();
+        if (component == nullptr || component->AccessibleItems().isEmpty())
+            return QAccessibleWidget::childCount();
+        return static_cast<int>(component->AccessibleItems().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const AccessibleComponent* component = Component();
+        if (component == nullptr || component->AccessibleItems().isEmpty())
+            return QAccessibleWidget::child(index);
+        return ItemOf(*widget(), component->AccessibleItems(), index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const AccessibleComponent* component = Component();
+        if (component == nullptr || component->AccessibleItems().isEmpty())
+            return QAccessibleWidget::indexOfChild(child);
+        return IndexOfItem(*widget(), child);
     }
 
     QStringList keyBindingsForAction(const QString& action) const override {

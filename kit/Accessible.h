@@ -43,6 +43,9 @@ public:
     virtual void AccessiblePress() {}
     // The keys that press it, as a screen reader names them ("F1", "D", "Д").
     virtual QStringList AccessibleKeys() const { return {}; }
+    // A component read as a list: its items, one sentence each, in order (see
+    // kit/AccessibleItems.h); none for a component read as itself.
+    virtual QStringList AccessibleItems() const { return {}; }
 };
 
 // The press action's key binding for the keys that press a button, in the form screen readers

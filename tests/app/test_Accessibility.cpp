@@ -211,7 +211,7 @@ private slots:
                                   "Button: [Банкноти]"};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
         QTest::newRow("pay table")
-            << 2 << int(QAccessible::Dialog) << QStringList{"Graphic: Легенда"};
+            << 2 << int(QAccessible::Dialog) << QStringList{"List: Легенда"};
         QStringList doubleUp;
         for (int slot = 1; slot <= 10; ++slot) doubleUp << QString("Button: Напитка %1").arg(slot);
         doubleUp << "Button: ПЕЧАЛБА 10";
@@ -374,14 +374,40 @@ private slots:
         QCOMPARE(Reading(Named(Form1(), "БАЛАНС")), "БАЛАНС 5015");
     }
 
-    // The pay table reads its pays and lines as text.
-    void thePayTableReadsAsText() {
+    // The pay table reads as a list, a sentence an item, in the legend's order: the heading,
+    // each symbol's pays, the rules of the special symbols, the lines. Each item lies over its
+    // own band of the legend, top to bottom, so a review by lines meets one item a line.
+    void thePayTableReadsItemByItem() {
+        program->Form2.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program->Form2));
         QAccessibleInterface* legend = Described(program->Form2.Image1);
-        QCOMPARE(legend->role(), QAccessible::Graphic);
+        QCOMPARE(legend->role(), QAccessible::List);
         QCOMPARE(legend->text(QAccessible::Name), QString("Легенда"));
-        const QString text = legend->text(QAccessible::Description);
-        QVERIFY(text.contains("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."));
-        QVERIFY(text.contains("Линия 50: 1 3 3 1 3."));
+        QVERIFY(legend->text(QAccessible::Description).isEmpty());  // no one long text
+        QStringList items;
+        int previousTop = -1;
+        for (int index = 0; index < legend->childCount(); ++index) {
+            QAccessibleInterface* item = legend->child(index);
+            QVERIFY(item != nullptr && item->isValid());
+            QCOMPARE(item, legend->child(index));  // the same item each time it is asked for
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent(), legend);
+            QCOMPARE(legend->indexOfChild(item), index);
+            QVERIFY(!item->state().invisible);
+            QVERIFY(legend->rect().contains(item->rect()));
+            QVERIFY(item->rect().top() > previousTop);
+            previousTop = item->rect().top();
+            items << item->text(QAccessible::Name);
+        }
+        const auto at = [&](const QString& item) { return items.indexOf(item); };
+        QCOMPARE(at("Печалби в залози на линия, от барабан 1 надясно."), 0);
+        QVERIFY(at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5.") > 0);
+        QVERIFY(at("3 или повече Бонус навсякъде отварят бонус играта.") >
+                at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."));
+        QVERIFY(at("Линия 1: 2 2 2 2 2.") > at("3 или повече Бонус навсякъде отварят бонус играта."));
+        QCOMPARE(items.last(), QString("Линия 50: 1 3 3 1 3."));
+        for (const QString& item : items) QVERIFY2(item.size() < 200, qPrintable(item));
+        QCOMPARE(legend->child(static_cast<int>(items.size())), nullptr);
     }
 
     // The bonus win window reads its sum and how it was reached, and announces them.
