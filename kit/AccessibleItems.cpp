@@ -93,8 +93,8 @@ QAccessibleInterface* ItemOf(QWidget& component, const QStringList& items, int i
 
 int IndexOfItem(const QWidget& component, const QAccessibleInterface* item) {
     if (item == nullptr) return -1;
-    return static_cast<int>(IdsOf(component).indexOf(QAccessible::uniqueId(
-        const_cast<QAccessibleInterface*>(item))));
+    return static_cast<int>(
+        IdsOf(component).indexOf(QAccessible::uniqueId(const_cast<QAccessibleInterface*>(item))));
 }
 
 }  // namespace zebrovanta

@@ -22,20 +22,32 @@ QueuedEvent* CopyAs(const QueuedEvent& event) {
 // never meets, which then goes on as it came.
 QueuedEvent* Copy(const QueuedEvent& event) {
     switch (event.type) {
-        case Queue::Close: return CopyAs<Queue::CloseEvent>(event);
-        case Queue::Enter: return CopyAs<Queue::EnterEvent>(event);
-        case Queue::Leave: return CopyAs<Queue::LeaveEvent>(event);
-        case Queue::Mouse: return CopyAs<Queue::MouseEvent>(event);
-        case Queue::Wheel: return CopyAs<Queue::WheelEvent>(event);
-        case Queue::Key: return CopyAs<Queue::KeyEvent>(event);
-        case Queue::Touch: return CopyAs<Queue::TouchEvent>(event);
-        case Queue::Tablet: return CopyAs<Queue::TabletEvent>(event);
-        case Queue::TabletEnterProximity: return CopyAs<Queue::TabletEnterProximityEvent>(event);
-        case Queue::TabletLeaveProximity: return CopyAs<Queue::TabletLeaveProximityEvent>(event);
+        case Queue::Close:
+            return CopyAs<Queue::CloseEvent>(event);
+        case Queue::Enter:
+            return CopyAs<Queue::EnterEvent>(event);
+        case Queue::Leave:
+            return CopyAs<Queue::LeaveEvent>(event);
+        case Queue::Mouse:
+            return CopyAs<Queue::MouseEvent>(event);
+        case Queue::Wheel:
+            return CopyAs<Queue::WheelEvent>(event);
+        case Queue::Key:
+            return CopyAs<Queue::KeyEvent>(event);
+        case Queue::Touch:
+            return CopyAs<Queue::TouchEvent>(event);
+        case Queue::Tablet:
+            return CopyAs<Queue::TabletEvent>(event);
+        case Queue::TabletEnterProximity:
+            return CopyAs<Queue::TabletEnterProximityEvent>(event);
+        case Queue::TabletLeaveProximity:
+            return CopyAs<Queue::TabletLeaveProximityEvent>(event);
 #ifndef QT_NO_CONTEXTMENU
-        case Queue::ContextMenu: return CopyAs<Queue::ContextMenuEvent>(event);
+        case Queue::ContextMenu:
+            return CopyAs<Queue::ContextMenuEvent>(event);
 #endif
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 

@@ -210,8 +210,7 @@ private slots:
                                   "Table: Барабани",       "StaticText: Безплатни игри",
                                   "Button: [Банкноти]"};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
-        QTest::newRow("pay table")
-            << 2 << int(QAccessible::Dialog) << QStringList{"List: Легенда"};
+        QTest::newRow("pay table") << 2 << int(QAccessible::Dialog) << QStringList{"List: Легенда"};
         QStringList doubleUp;
         for (int slot = 1; slot <= 10; ++slot) doubleUp << QString("Button: Напитка %1").arg(slot);
         doubleUp << "Button: ПЕЧАЛБА 10";
@@ -261,22 +260,38 @@ private slots:
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("binding");
-        QTest::newRow("СТАРТ") << 1 << "СТАРТ" << ";;Space, Return, Enter";
-        QTest::newRow("ТАБЛИЦА") << 1 << "ТАБЛИЦА" << ";;F1";
-        QTest::newRow("ДУБЪЛ") << 1 << "ДУБЪЛ" << ";;D, Д";
-        QTest::newRow("ЛИНИИ +") << 1 << "ЛИНИИ +" << ";;Up";
-        QTest::newRow("ЛИНИИ -") << 1 << "ЛИНИИ -" << ";;Down";
-        QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +" << ";;Right";
-        QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -" << ";;Left";
-        QTest::newRow("БАЛАНС") << 1 << "БАЛАНС" << "";
-        QTest::newRow("Бутилка 1") << 3 << "Бутилка 1" << ";;1";
-        QTest::newRow("Бутилка 5") << 3 << "Бутилка 5" << ";;5";
-        QTest::newRow("Чаша 15") << 4 << "Чаша 15" << "";
-        QTest::newRow("OK") << 5 << "OK" << ";;Return, Enter, Space";
-        QTest::newRow("ВОДКА") << 6 << "ВОДКА" << ";;V, В";
-        QTest::newRow("БИРА") << 6 << "БИРА" << ";;B, Б";
-        QTest::newRow("ЖОКЕР") << 6 << "ЖОКЕР" << ";;J, Ж";
-        QTest::newRow("ЗАПИС") << 6 << "ЗАПИС" << ";;Esc, Z, З";
+        QTest::newRow("СТАРТ") << 1 << "СТАРТ"
+                               << ";;Space, Return, Enter";
+        QTest::newRow("ТАБЛИЦА") << 1 << "ТАБЛИЦА"
+                                 << ";;F1";
+        QTest::newRow("ДУБЪЛ") << 1 << "ДУБЪЛ"
+                               << ";;D, Д";
+        QTest::newRow("ЛИНИИ +") << 1 << "ЛИНИИ +"
+                                 << ";;Up";
+        QTest::newRow("ЛИНИИ -") << 1 << "ЛИНИИ -"
+                                 << ";;Down";
+        QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +"
+                                 << ";;Right";
+        QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -"
+                                 << ";;Left";
+        QTest::newRow("БАЛАНС") << 1 << "БАЛАНС"
+                                << "";
+        QTest::newRow("Бутилка 1") << 3 << "Бутилка 1"
+                                   << ";;1";
+        QTest::newRow("Бутилка 5") << 3 << "Бутилка 5"
+                                   << ";;5";
+        QTest::newRow("Чаша 15") << 4 << "Чаша 15"
+                                 << "";
+        QTest::newRow("OK") << 5 << "OK"
+                            << ";;Return, Enter, Space";
+        QTest::newRow("ВОДКА") << 6 << "ВОДКА"
+                               << ";;V, В";
+        QTest::newRow("БИРА") << 6 << "БИРА"
+                              << ";;B, Б";
+        QTest::newRow("ЖОКЕР") << 6 << "ЖОКЕР"
+                               << ";;J, Ж";
+        QTest::newRow("ЗАПИС") << 6 << "ЗАПИС"
+                               << ";;Esc, Z, З";
     }
     void everyButtonNamesItsKeys() {
         QFETCH(int, form);
@@ -404,7 +419,8 @@ private slots:
         QVERIFY(at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5.") > 0);
         QVERIFY(at("3 или повече Бонус навсякъде отварят бонус играта.") >
                 at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."));
-        QVERIFY(at("Линия 1: 2 2 2 2 2.") > at("3 или повече Бонус навсякъде отварят бонус играта."));
+        QVERIFY(at("Линия 1: 2 2 2 2 2.") >
+                at("3 или повече Бонус навсякъде отварят бонус играта."));
         QCOMPARE(items.last(), QString("Линия 50: 1 3 3 1 3."));
         for (const QString& item : items) QVERIFY2(item.size() < 200, qPrintable(item));
         QCOMPARE(legend->child(static_cast<int>(items.size())), nullptr);

@@ -85,11 +85,16 @@ private slots:
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<unsigned>("lines");  // after the click
-        QTest::newRow("ЛИНИИ -, then a click on the reels") << "ЛИНИИ -" << "" << 50u;
-        QTest::newRow("КАНАЛ +, then ЛИНИИ + clicked") << "КАНАЛ +" << "ЛИНИИ +" << 50u;
-        QTest::newRow("ЛИНИИ +, then ЛИНИИ - clicked") << "ЛИНИИ +" << "ЛИНИИ -" << 49u;
-        QTest::newRow("ТАБЛИЦА, then the greyed БАЛАНС clicked") << "ТАБЛИЦА" << "БАЛАНС" << 50u;
-        QTest::newRow("СТАРТ, then КАНАЛ - clicked") << "СТАРТ" << "КАНАЛ -" << 50u;
+        QTest::newRow("ЛИНИИ -, then a click on the reels") << "ЛИНИИ -"
+                                                            << "" << 50u;
+        QTest::newRow("КАНАЛ +, then ЛИНИИ + clicked") << "КАНАЛ +"
+                                                       << "ЛИНИИ +" << 50u;
+        QTest::newRow("ЛИНИИ +, then ЛИНИИ - clicked") << "ЛИНИИ +"
+                                                       << "ЛИНИИ -" << 49u;
+        QTest::newRow("ТАБЛИЦА, then the greyed БАЛАНС clicked") << "ТАБЛИЦА"
+                                                                 << "БАЛАНС" << 50u;
+        QTest::newRow("СТАРТ, then КАНАЛ - clicked") << "СТАРТ"
+                                                     << "КАНАЛ -" << 50u;
     }
     void spaceAfterAMousePressIsStart() {
         QFETCH(QString, focused);
@@ -121,12 +126,13 @@ private slots:
         QTest::addColumn<Closing>("closing");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("focusedAfter");
-        QTest::newRow("the pay table closed by Escape")
-            << Closing::PayTableByEscape << "ТАБЛИЦА" << "ТАБЛИЦА";
+        QTest::newRow("the pay table closed by Escape") << Closing::PayTableByEscape << "ТАБЛИЦА"
+                                                        << "ТАБЛИЦА";
         QTest::newRow("a double-up opened from ПЕЧАЛБА and collected")
-            << Closing::DoubleUpCollected << "ПЕЧАЛБА 10" << "";
-        QTest::newRow("a double-up opened by ДУБЪЛ and lost")
-            << Closing::DoubleUpLost << "ДУБЪЛ" << "";
+            << Closing::DoubleUpCollected << "ПЕЧАЛБА 10"
+            << "";
+        QTest::newRow("a double-up opened by ДУБЪЛ and lost") << Closing::DoubleUpLost << "ДУБЪЛ"
+                                                              << "";
     }
     void theFocusAfterAModalWindowClosesActsOrIsNone() {
         QFETCH(Closing, closing);
@@ -157,8 +163,7 @@ private slots:
         QVERIFY(played);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(FocusedButton(Form1()), focusedAfter);
-        if (auto* picture = qobject_cast<Picture*>(Form1().focusWidget()))
-            QVERIFY(picture->Acts());
+        if (auto* picture = qobject_cast<Picture*>(Form1().focusWidget())) QVERIFY(picture->Acts());
     }
 };
 

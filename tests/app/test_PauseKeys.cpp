@@ -32,7 +32,8 @@ enum class Reader { None, LeavesKeysToTheGame, TakesTheKeys };
 // either kept (the screen reader's own) or posted back to its window.
 class BridgeStandIn : public QObject {
 public:
-    BridgeStandIn(bool handsBack, const QElapsedTimer& clock) : handsBack_(handsBack), clock_(clock) {
+    BridgeStandIn(bool handsBack, const QElapsedTimer& clock)
+        : handsBack_(handsBack), clock_(clock) {
         QCoreApplication::instance()->installEventFilter(this);
     }
     struct Heard {

@@ -71,14 +71,16 @@ const std::vector<Step>& Steps() {
         {"a spin's result", Act::SpinToTheBonus, "space", {"Печалба 30"}, false},
         {"... with the balance", Act::SpinToTheBonus, "", {"Баланс 4930"}, true},
         {"the bottles' prompt", Act::AwaitBottles, "", {"Изберете бутилка"}, true},
-        {"Orca's where-am-I answered during a bottle's pause", Act::ReadDuringAPause, "2",
-         {"Бонус dialog"}, false},
+        {"Orca's where-am-I answered during a bottle's pause",
+         Act::ReadDuringAPause,
+         "2",
+         {"Бонус dialog"},
+         false},
         {"the glasses' prompt", Act::AwaitGlasses, "", {"Изберете три чаши"}, true},
         {"a glass opened", Act::Keys, "Left Return", {"Чаша 15"}, false},
         {"the last two glasses", Act::Keys, "Left Return Left Return", {"Чаша 13"}, false},
         {"the bonus win", Act::AwaitBonusWin, "", {"3600"}, false},
-        {"the bonus win's OK, and the balance", Act::BackToTheMachine, "Return", {"Баланс"},
-         true},
+        {"the bonus win's OK, and the balance", Act::BackToTheMachine, "Return", {"Баланс"}, true},
         {"a double-up guess", Act::DoubleUpOnVodka, "", {"ВОДКА"}, false},
         {"the double-up collected", Act::Keys, "Escape", {"Дубъл: записани"}, true},
     };
@@ -136,7 +138,8 @@ public:
         const QString home = home_.path();
         for (const char* folder : {".config/speech-dispatcher", ".local/share", ".cache", "run"})
             QDir(home).mkpath(folder);
-        QFile::setPermissions(home + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(home + "/run",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile config(home + "/.config/speech-dispatcher/speechd.conf");
         config.open(QIODevice::WriteOnly);
         config.write("AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\nTimeout 30\n");
@@ -203,7 +206,7 @@ private:
     const OrcaDesktop& desktop_;
     std::unique_ptr<Program> program;
     std::optional<ScriptedDraws> draws;
-    std::vector<QDateTime> starts;  // when each step began, and the session's end
+    std::vector<QDateTime> starts;            // when each step began, and the session's end
     QDateTime readingKeyAt, readingAnswerAt;  // Orca's reading key during a pause, its answer
     QDateTime glassesOpened;
     QString readingKeyFile;
@@ -266,7 +269,8 @@ private:
                     Form1().show();
                     Form1().activateWindow();
                 });
-                Until("the machine active", [this] { return Form1().isActiveWindow(); }, 5000);
+                Until(
+                    "the machine active", [this] { return Form1().isActiveWindow(); }, 5000);
                 Sleep(1500);
                 Do([this] { draws.emplace(Form1().Random); });  // every draw from here on
                 break;
@@ -288,7 +292,8 @@ private:
                 Sleep(2500);
                 break;
             case Act::AwaitBottles:
-                Until("the bottles", [this] { return IsOpen(program->Form3); }, 15000);
+                Until(
+                    "the bottles", [this] { return IsOpen(program->Form3); }, 15000);
                 Sleep(1500);
                 break;
             case Act::ReadDuringAPause:
@@ -301,24 +306,28 @@ private:
                 Sleep(2500);
                 break;
             case Act::AwaitGlasses:
-                Until("the glasses", [this] { return IsOpen(program->Form4); }, 20000);
+                Until(
+                    "the glasses", [this] { return IsOpen(program->Form4); }, 20000);
                 Do([this] { glassesOpened = QDateTime::currentDateTime(); });
                 Sleep(1500);
                 break;
             case Act::AwaitBonusWin:
-                Until("the bonus win", [this] { return IsOpen(program->Form5); }, 20000);
+                Until(
+                    "the bonus win", [this] { return IsOpen(program->Form5); }, 20000);
                 Sleep(1500);
                 break;
             case Act::BackToTheMachine:
                 Press(step.keys);
-                Until("the machine again",
-                      [] { return QApplication::activeModalWidget() == nullptr; }, 20000);
+                Until(
+                    "the machine again",
+                    [] { return QApplication::activeModalWidget() == nullptr; }, 20000);
                 Sleep(2500);
                 break;
             case Act::DoubleUpOnVodka:
                 Do([this] { draws->Add(1); });  // vodka
                 Press("d");
-                Until("the double-up", [this] { return IsOpen(program->Form6); }, 5000);
+                Until(
+                    "the double-up", [this] { return IsOpen(program->Form6); }, 5000);
                 Sleep(1500);
                 Press("v");
                 Sleep(2500);
@@ -355,7 +364,8 @@ private:
         QFile keyTime(readingKeyFile);
         if (keyTime.open(QIODevice::ReadOnly)) {
             const QString stamp = QString::fromUtf8(keyTime.readAll()).trimmed().left(12);
-            readingKeyAt = QDateTime(QDate::currentDate(), QTime::fromString(stamp, "HH:mm:ss.zzz"));
+            readingKeyAt =
+                QDateTime(QDate::currentDate(), QTime::fromString(stamp, "HH:mm:ss.zzz"));
             for (const Spoken& said : ReadSpeech(desktop_.Log()))
                 if (said.at >= readingKeyAt) {
                     readingAnswerAt = said.at;
