@@ -182,10 +182,12 @@ TForm1::TForm1() {
     ImageLinesMinus->SetKeys({Qt::Key_Down});
     ImageKanalPlus->SetKeys({Qt::Key_Right});
     ImageKanalMinus->SetKeys({Qt::Key_Left});
-    // Tab reads the window as a page: the meters, the banknotes, the arrows, the three buttons.
-    SetTabOrder({ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba, Image27,
-                 ImageLinesMinus, ImageLinesPlus, ImageKanalMinus, ImageKanalPlus, ImageTablica,
-                 ImageDouble, ImageStart});
+    // Tab visits the controls first, in the order of a round: the lines and the stake set, then
+    // ТАБЛИЦА, ДУБЪЛ and СТАРТ; then the meters and the banknotes, which only act as ДУБЪЛ after
+    // a win, so a player tabbing to СТАРТ never has to pass them.
+    SetTabOrder({ImageLinesMinus, ImageLinesPlus, ImageKanalMinus, ImageKanalPlus, ImageTablica,
+                 ImageDouble, ImageStart, ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal,
+                 ImagePechalba, Image27});
     DescribeWindow(*this, QAccessible::Window);
     // The machine opens with no button focused, so that Space and Return are Start.
     setFocus(Qt::OtherFocusReason);

@@ -28,9 +28,12 @@ QPixmap DecodePage(const QString& name) {
 TForm2::TForm2(QWidget* mainWindow)
     : ModalWindow(mainWindow, "Легенда", 945, 599, Qt::white, CaptionButtons::CloseBox) {
     Image1 = new Picture(this, 0, 0, 941, 595);
-    // The legend is one picture; a screen reader reads its pays, lines and rules as text.
+    // The legend is one picture; a screen reader reads its pays, lines and rules as a list, a
+    // sentence an item, so the player moves through it instead of hearing minutes of one text.
     Image1->setAccessibleName("Легенда");
-    Image1->setAccessibleDescription(QString::fromStdString(PayTableText()));
+    QStringList items;
+    for (const std::string& item : PayTableItems()) items << QString::fromStdString(item);
+    Image1->ReportItems(items);
     const QRect corner = legend::kPageButton;
     PageButton = new Picture(this, corner.left(), corner.top(), corner.width(), corner.height());
     PageButton->MakeButton("ПРАВИЛА");

@@ -1,7 +1,7 @@
 #pragma once
-// The pay table: one picture of the pays and the 50 lines, which a screen reader reads as text,
-// and a second page of the rules of play, turned by a button in the corner (or Page Up and Page
-// Down). It opens on the pays; the close box or Escape ends it.
+// The pay table: one picture of the pays and the 50 lines, and a second page of the rules of
+// play, turned by a button in the corner (or Page Up and Page Down); a screen reader reads both
+// as a list of sentences. It opens on the pays; the close box or Escape ends it.
 
 #include <QPixmap>
 

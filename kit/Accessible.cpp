@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "kit/AccessibleItems.h"
+
 namespace zebrovanta {
 
 namespace {
@@ -53,9 +55,32 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    // A component read as a list has its items as children.
+    int childCount() const override {
+        const AccessibleComponent* component = Component();
+        if (component == nullptr || component->AccessibleItems().isEmpty())
+            return QAccessibleWidget::childCount();
+        return static_cast<int>(component->AccessibleItems().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const AccessibleComponent* component = Component();
+        if (component == nullptr || component->AccessibleItems().isEmpty())
+            return QAccessibleWidget::child(index);
+        return ItemOf(*widget(), component->AccessibleItems(), index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const AccessibleComponent* component = Component();
+        if (component == nullptr || component->AccessibleItems().isEmpty())
+            return QAccessibleWidget::indexOfChild(child);
+        return IndexOfItem(*widget(), child);
+    }
+
     QStringList keyBindingsForAction(const QString& action) const override {
         const AccessibleComponent* component = Component();
-        if (action == pressAction() && component != nullptr) return component->AccessibleKeys();
+        if (action == pressAction() && component != nullptr) {
+            const QString binding = KeyBinding(component->AccessibleKeys());
+            return binding.isEmpty() ? QStringList() : QStringList{binding};
+        }
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 
@@ -171,6 +196,15 @@ void Announce(QWidget& window, const QString& text) {
 QString LastAnnouncement(const QWidget& window) {
     const Announcement* announcement = AnnouncementOf(window);
     return announcement != nullptr ? announcement->accessibleName() : QString();
+}
+
+// Qt's bridge joins the bindings with ';' into the one string of the accessibility bus, which
+// screen readers split into a mnemonic, a shortcut and an accelerator. Orca speaks the
+// accelerator (the last field) and at most the mnemonic's last letter: so every key goes into
+// the accelerator, after two empty fields ("Space;Return;Enter" was read as the mnemonic "e").
+QString KeyBinding(const QStringList& keys) {
+    if (keys.isEmpty()) return QString();
+    return ";;" + keys.join(", ");
 }
 
 }  // namespace zebrovanta

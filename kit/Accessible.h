@@ -43,7 +43,15 @@ public:
     virtual void AccessiblePress() {}
     // The keys that press it, as a screen reader names them ("F1", "D", "Д").
     virtual QStringList AccessibleKeys() const { return {}; }
+    // A component read as a list: its items, one sentence each, in order (see
+    // kit/AccessibleItems.h); none for a component read as itself.
+    virtual QStringList AccessibleItems() const { return {}; }
 };
+
+// The press action's key binding for the keys that press a button, in the form screen readers
+// read ("mnemonic;shortcut;accelerator", the keys as the accelerator): ";;Space, Return, Enter";
+// empty for no key.
+QString KeyBinding(const QStringList& keys);
 
 // What a screen reader reads as a component's name: its name, then its value if it has one.
 QString NameWithValue(const QString& name, const QString& value);

@@ -60,6 +60,24 @@ void PlaceRing(QWidget& window) {
     ring->show();
 }
 
+// A modal window has closed: once the window under it has taken up its game again (the
+// handler that opened the modal window goes on when it returns), a focused button that no
+// longer acts there (a meter after the double-up) gives the focus back to the window.
+void LeaveGreyedButtonAfter(const QWidget& closed) {
+    if (!closed.isModal() && closed.windowModality() == Qt::NonModal) return;
+    QWidget* opener = closed.parentWidget();
+    if (opener == nullptr) return;
+    QWidget* under = opener->window();
+    QMetaObject::invokeMethod(
+        under,
+        [under] {
+            auto* focused = qobject_cast<Picture*>(under->focusWidget());
+            if (focused != nullptr && focused->window() == under && !focused->Acts())
+                under->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace
 
 FocusMarks::FocusMarks() { QCoreApplication::instance()->installEventFilter(this); }
@@ -71,14 +89,27 @@ bool FocusMarks::eventFilter(QObject* watched, QEvent* event) {
     QWidget& window = *static_cast<QWidget*>(watched)->window();
     switch (event->type()) {
         case QEvent::KeyPress:
+            window.setProperty(kShown, true);
+            PlaceRing(window);
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            window.setProperty(kShown, event->type() == QEvent::KeyPress);
+            // The mark goes, and with it the focus: Space and Return are the window's own again
+            // (on the machine, СТАРТ), never a button the player no longer sees marked.
+            window.setProperty(kShown, false);
+            if (window.focusWidget() != &window) window.setFocus(Qt::MouseFocusReason);
             PlaceRing(window);
             break;
         case QEvent::FocusIn:
+            // A button focused by any means (a key, a screen reader's focus action) shows it.
+            if (qobject_cast<Picture*>(watched) != nullptr) window.setProperty(kShown, true);
+            PlaceRing(window);
+            break;
         case QEvent::FocusOut:
+            PlaceRing(window);
+            break;
         case QEvent::Hide:
+            if (static_cast<QWidget*>(watched) == &window) LeaveGreyedButtonAfter(window);
             PlaceRing(window);
             break;
         default:

@@ -1,7 +1,12 @@
 #pragma once
 // The focus mark: which button Space and Return would press, shown only to a player who uses
 // the keyboard. A key pressed on a window shows its mark; a mouse button pressed on it hides it
-// again, so a mouse player sees exactly the picture the machine always had. The mark is a ring
+// again, so a mouse player sees exactly the picture the machine always had. The mark and the
+// focus go together: the mouse press also takes the focus back to the window, so with no mark
+// showing Space and Return are the window's own keys (on the machine, СТАРТ), and a button
+// focused by any means shows its mark. After a modal window closes, a focused button of the
+// window under it that no longer acts (a meter after the double-up) leaves the focus to the
+// window, so the focus is always on a button that acts now or on none. The mark is a ring
 // of its own around the focused button, a few pixels outside it, so even the smallest arrow
 // keeps its whole picture. One filter on the whole program keeps each window's choice and moves
 // the ring with the focus; `app/Program.h` installs it.

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include "kit/PauseInput.h"
 #include "kit/StillFrame.h"
 #include "kit/WakeUpAt.h"
 #include "kit/WindowSystem.h"
@@ -23,6 +24,9 @@ void BlockingPause::operator()(QWidget& window, int milliseconds) {
 }
 
 void BlockingPause::RepaintAndHold(QWidget& window, int milliseconds) {
+    // From here on the player's input waits for the end of the pause, while a screen reader hears
+    // the keys at once.
+    const PauseInput input;
     // A component just made visible finishes showing through a posted event; delivering posted
     // events (never clicks or timer ticks, which the pause holds back) lets the repaint include it.
     QCoreApplication::sendPostedEvents();
@@ -35,12 +39,11 @@ void BlockingPause::RepaintAndHold(QWidget& window, int milliseconds) {
     const QDeadlineTimer end(milliseconds, Qt::PreciseTimer);
     // The game's timers are excluded below, so the loop needs a wake-up of its own at the end.
     const WakeUpAt wakeUp(end);
-    // Input stays queued in the window system's queue, timers stay due: after the pause the input
-    // rule judges the input as made during it, and a timer that fell due ticks once, as it would
-    // after sleeping. Everything else (the window manager's messages, exposes, the accessibility
-    // bus, Wayland's dispatch) is answered as it arrives, without a busy wait.
-    const QEventLoop::ProcessEventsFlags held =
-        QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+    // Input waits (`PauseInput`), timers stay due: after the pause the input rule judges the input
+    // as made during it, and a timer that fell due ticks once, as it would after sleeping.
+    // Everything else (the window manager's messages, exposes, the accessibility bus, Wayland's
+    // dispatch) is answered as it arrives, without a busy wait.
+    const QEventLoop::ProcessEventsFlags held = QEventLoop::X11ExcludeTimers;
     while (!end.hasExpired()) {
         if (wakeUp.Armed()) {
             QCoreApplication::processEvents(held | QEventLoop::WaitForMoreEvents);

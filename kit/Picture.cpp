@@ -80,7 +80,8 @@ void Picture::ShowWhichAct(QWidget& window) {
 bool Picture::LooksPressed() const { return pressed_ && pointerInside_ && Acts(); }
 
 QAccessible::Role Picture::AccessibleRole() const {
-    return button_ ? QAccessible::Button : QAccessible::Graphic;
+    if (button_) return QAccessible::Button;
+    return items_.isEmpty() ? QAccessible::Graphic : QAccessible::List;
 }
 
 QString Picture::AccessibleValue() const { return value_ ? value_() : QString(); }

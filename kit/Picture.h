@@ -52,6 +52,9 @@ public:
     void MakeStepper() { stepper_ = true; }
     // What it reads as its value to a screen reader: a meter's amount, an uncovered sum.
     void ReportValue(std::function<QString()> value);
+    // What it reads as to a screen reader when its picture holds text (the legend): a list of
+    // these items, one sentence each.
+    void ReportItems(QStringList items) { items_ = std::move(items); }
     // The keys that press it wherever the focus is in its window (Qt::Key values); a key from
     // the keypad counts as the same key.
     void SetKeys(std::initializer_list<int> keys);
@@ -76,6 +79,7 @@ public:
     bool AccessiblePressable() const override { return button_; }
     void AccessiblePress() override;
     QStringList AccessibleKeys() const override;
+    QStringList AccessibleItems() const override { return items_; }
 
 signals:
     void clicked();
@@ -98,6 +102,7 @@ private:
     bool stepper_ = false;
     std::function<bool()> acts_;
     std::function<QString()> value_;
+    QStringList items_;
     QList<int> keys_;
     bool shownActing_ = false;  // what the pointer and a screen reader were last shown
     QString shownValue_;        // the value a screen reader was last told

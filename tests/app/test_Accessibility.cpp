@@ -210,8 +210,8 @@ private slots:
                                   "Table: Барабани",       "StaticText: Безплатни игри",
                                   "Button: [Банкноти]"};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
-        QTest::newRow("pay table")
-            << 2 << int(QAccessible::Dialog) << QStringList{"Graphic: Легенда", "Button: ПРАВИЛА"};
+        QTest::newRow("pay table") << 2 << int(QAccessible::Dialog)
+                                   << QStringList{"List: Легенда", "Button: ПРАВИЛА"};
         QStringList doubleUp;
         for (int slot = 1; slot <= 10; ++slot) doubleUp << QString("Button: Напитка %1").arg(slot);
         doubleUp << "Button: ПЕЧАЛБА 10";
@@ -254,34 +254,52 @@ private slots:
         QCOMPARE(found, tree);
     }
 
-    // Every button has a press action and names the keys that press it; a button with no key of
-    // its own (a meter box, a glass) is pressed by Space or Return once focused.
+    // Every button has a press action and names the keys that press it, in the form a screen
+    // reader reads (mnemonic;shortcut;accelerator, with the keys as the accelerator); a button
+    // with no key of its own (a meter box, a glass) is pressed by Space or Return once focused.
     void everyButtonNamesItsKeys_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("keys");
-        QTest::newRow("СТАРТ") << 1 << "СТАРТ" << QStringList{"Space", "Return", "Enter"};
-        QTest::newRow("ТАБЛИЦА") << 1 << "ТАБЛИЦА" << QStringList{"F1"};
-        QTest::newRow("ДУБЪЛ") << 1 << "ДУБЪЛ" << QStringList{"D", "Д"};
-        QTest::newRow("ЛИНИИ +") << 1 << "ЛИНИИ +" << QStringList{"Up"};
-        QTest::newRow("ЛИНИИ -") << 1 << "ЛИНИИ -" << QStringList{"Down"};
-        QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +" << QStringList{"Right"};
-        QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -" << QStringList{"Left"};
-        QTest::newRow("БАЛАНС") << 1 << "БАЛАНС" << QStringList{};
-        QTest::newRow("ПРАВИЛА") << 2 << "ПРАВИЛА" << QStringList{"PgDown", "PgUp"};
-        QTest::newRow("Бутилка 1") << 3 << "Бутилка 1" << QStringList{"1"};
-        QTest::newRow("Бутилка 5") << 3 << "Бутилка 5" << QStringList{"5"};
-        QTest::newRow("Чаша 15") << 4 << "Чаша 15" << QStringList{};
-        QTest::newRow("OK") << 5 << "OK" << QStringList{"Return", "Enter", "Space"};
-        QTest::newRow("ВОДКА") << 6 << "ВОДКА" << QStringList{"V", "В"};
-        QTest::newRow("БИРА") << 6 << "БИРА" << QStringList{"B", "Б"};
-        QTest::newRow("ЖОКЕР") << 6 << "ЖОКЕР" << QStringList{"J", "Ж"};
-        QTest::newRow("ЗАПИС") << 6 << "ЗАПИС" << QStringList{"Esc", "Z", "З"};
+        QTest::addColumn<QString>("binding");
+        QTest::newRow("СТАРТ") << 1 << "СТАРТ"
+                               << ";;Space, Return, Enter";
+        QTest::newRow("ТАБЛИЦА") << 1 << "ТАБЛИЦА"
+                                 << ";;F1";
+        QTest::newRow("ДУБЪЛ") << 1 << "ДУБЪЛ"
+                               << ";;D, Д";
+        QTest::newRow("ЛИНИИ +") << 1 << "ЛИНИИ +"
+                                 << ";;Up";
+        QTest::newRow("ЛИНИИ -") << 1 << "ЛИНИИ -"
+                                 << ";;Down";
+        QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +"
+                                 << ";;Right";
+        QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -"
+                                 << ";;Left";
+        QTest::newRow("БАЛАНС") << 1 << "БАЛАНС"
+                                << "";
+        QTest::newRow("ПРАВИЛА") << 2 << "ПРАВИЛА"
+                                 << ";;PgDown, PgUp";
+        QTest::newRow("Бутилка 1") << 3 << "Бутилка 1"
+                                   << ";;1";
+        QTest::newRow("Бутилка 5") << 3 << "Бутилка 5"
+                                   << ";;5";
+        QTest::newRow("Чаша 15") << 4 << "Чаша 15"
+                                 << "";
+        QTest::newRow("OK") << 5 << "OK"
+                            << ";;Return, Enter, Space";
+        QTest::newRow("ВОДКА") << 6 << "ВОДКА"
+                               << ";;V, В";
+        QTest::newRow("БИРА") << 6 << "БИРА"
+                              << ";;B, Б";
+        QTest::newRow("ЖОКЕР") << 6 << "ЖОКЕР"
+                               << ";;J, Ж";
+        QTest::newRow("ЗАПИС") << 6 << "ЗАПИС"
+                               << ";;Esc, Z, З";
     }
     void everyButtonNamesItsKeys() {
         QFETCH(int, form);
         QFETCH(QString, button);
-        QFETCH(QStringList, keys);
+        QFETCH(QString, binding);
         QWidget* windows[] = {nullptr,         &Form1(),        &program->Form2, &program->Form3,
                               &program->Form4, &program->Form5, &program->Form6};
         QAccessibleInterface* face = Named(*windows[form], button);
@@ -289,7 +307,12 @@ private slots:
         QAccessibleActionInterface* actions = face->actionInterface();
         QVERIFY(actions != nullptr);
         QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
-        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), keys);
+        // One binding, the string the accessibility bus carries: the keys in its last field,
+        // the one Orca speaks.
+        const QStringList bindings =
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bindings.join(';'), binding);
+        QVERIFY(bindings.size() <= 1);
     }
 
     // A press action is the player's click at that moment: it waits in the window system's
@@ -369,14 +392,44 @@ private slots:
         QCOMPARE(Reading(Named(Form1(), "БАЛАНС")), "БАЛАНС 5015");
     }
 
-    // The pay table reads its pays and lines as text.
-    void thePayTableReadsAsText() {
+    // The pay table reads as a list, a sentence an item, in the legend's order: the heading,
+    // each symbol's pays, the rules of the special symbols, the lines. Each item lies over its
+    // own band of the legend, top to bottom, so a review by lines meets one item a line.
+    void thePayTableReadsItemByItem() {
+        program->Form2.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program->Form2));
         QAccessibleInterface* legend = Described(program->Form2.Image1);
-        QCOMPARE(legend->role(), QAccessible::Graphic);
+        QCOMPARE(legend->role(), QAccessible::List);
         QCOMPARE(legend->text(QAccessible::Name), QString("Легенда"));
-        const QString text = legend->text(QAccessible::Description);
-        QVERIFY(text.contains("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."));
-        QVERIFY(text.contains("Линия 50: 1 3 3 1 3."));
+        QVERIFY(legend->text(QAccessible::Description).isEmpty());  // no one long text
+        QStringList items;
+        int previousTop = -1;
+        for (int index = 0; index < legend->childCount(); ++index) {
+            QAccessibleInterface* item = legend->child(index);
+            QVERIFY(item != nullptr && item->isValid());
+            QCOMPARE(item, legend->child(index));  // the same item each time it is asked for
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent(), legend);
+            QCOMPARE(legend->indexOfChild(item), index);
+            QVERIFY(!item->state().invisible);
+            QVERIFY(legend->rect().contains(item->rect()));
+            QVERIFY(item->rect().top() > previousTop);
+            previousTop = item->rect().top();
+            items << item->text(QAccessible::Name);
+        }
+        const auto at = [&](const QString& item) { return items.indexOf(item); };
+        QCOMPARE(at("Печалби в залози на линия, от барабан 1 надясно."), 0);
+        QVERIFY(at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5.") > 0);
+        QVERIFY(at("3 или повече Бонус навсякъде отварят бонус играта.") >
+                at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."));
+        QVERIFY(at("Линия 1: 2 2 2 2 2.") >
+                at("3 или повече Бонус навсякъде отварят бонус играта."));
+        // The 50 lines, then the rules of play, the double-up's last.
+        QVERIFY(at("Линия 50: 1 3 3 1 3.") > at("Линия 1: 2 2 2 2 2."));
+        QVERIFY(at("Правила на играта.") > at("Линия 50: 1 3 3 1 3."));
+        QCOMPARE(items.last(), QString("ЗАПИС прибира стигнатата сума по всяко време."));
+        for (const QString& item : items) QVERIFY2(item.size() < 200, qPrintable(item));
+        QCOMPARE(legend->child(static_cast<int>(items.size())), nullptr);
     }
 
     // The bonus win window reads its sum and how it was reached, and announces them.

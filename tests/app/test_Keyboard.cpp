@@ -169,8 +169,8 @@ private slots:
         QVERIFY(!State().DoubleEnabled);  // one win is gambled once
     }
 
-    // Tab and Shift+Tab visit the buttons that act now, in reading order, round the end; at
-    // rest the meter boxes and the banknotes (which are Double) are grey and left out.
+    // Tab and Shift+Tab visit the buttons that act now, the controls before the meters, round the
+    // end; at rest the meter boxes and the banknotes (which are Double) are grey and left out.
     void tabVisitsTheButtonsThatAct_data() {
         QTest::addColumn<bool>("afterAWin");
         QTest::addColumn<bool>("backwards");
@@ -182,9 +182,9 @@ private slots:
             << false << true << QStringList{"СТАРТ", "ТАБЛИЦА", "КАНАЛ +", "КАНАЛ -", "ЛИНИИ +"};
         QTest::newRow("after a win")
             << true << false
-            << QStringList{"БАЛАНС 5010", "ЛИНИИ 50", "КАНАЛ 1", "ОБЩ ЗАЛОГ 50", "ПЕЧАЛБА 10",
-                           "Банкноти",    "ЛИНИИ -",  "ЛИНИИ +", "КАНАЛ -",      "КАНАЛ +",
-                           "ТАБЛИЦА",     "ДУБЪЛ",    "СТАРТ",   "БАЛАНС 5010"};
+            << QStringList{"ЛИНИИ -",      "ЛИНИИ +",    "КАНАЛ -",     "КАНАЛ +",  "ТАБЛИЦА",
+                           "ДУБЪЛ",        "СТАРТ",      "БАЛАНС 5010", "ЛИНИИ 50", "КАНАЛ 1",
+                           "ОБЩ ЗАЛОГ 50", "ПЕЧАЛБА 10", "Банкноти",    "ЛИНИИ -"};
     }
     void tabVisitsTheButtonsThatAct() {
         QFETCH(bool, afterAWin);
@@ -237,7 +237,7 @@ private slots:
         hand.Click(*Form1().PaintBox1);  // a click that presses nothing
         TakeQueuedInput();
         QVERIFY(!FocusMarks::Shown(Form1()));
-        QVERIFY(Form1().ImageLinesMinus->hasFocus());
+        QCOMPARE(Form1().focusWidget(), &Form1());  // the focus went with the mark
         QCOMPARE(Form1().grab(around).toImage(), unfocused);
         // A player who only clicks never sees it.
         program = std::make_unique<Program>();

@@ -17,46 +17,19 @@
 
 #include <unistd.h>
 
+#include "DesktopSession.h"
+
 #ifdef ZEBROVANTA_HAVE_ATSPI
 #include <atspi/atspi.h>
 #endif
 
+using zebrovanta::testing::AccessibilityBus;
+using zebrovanta::testing::Find;
+using zebrovanta::testing::Helper;
+
 namespace {
 
 constexpr int kPatienceMs = 15000;
-
-// A helper program in a process group of its own, ended with everything it started.
-class Helper {
-public:
-    Helper(const QString& program, const QStringList& arguments, const QProcessEnvironment& env) {
-        process_.setProgram(program);
-        process_.setArguments(arguments);
-        process_.setProcessEnvironment(env);
-        process_.setChildProcessModifier([] { ::setsid(); });
-        process_.start();
-    }
-    ~Helper() {
-        if (process_.state() == QProcess::NotRunning) return;
-        ::kill(-static_cast<pid_t>(process_.processId()), SIGTERM);
-        if (!process_.waitForFinished(3000)) {
-            ::kill(-static_cast<pid_t>(process_.processId()), SIGKILL);
-            process_.waitForFinished(3000);
-        }
-    }
-    Helper(const Helper&) = delete;
-    Helper& operator=(const Helper&) = delete;
-    QProcess& Process() { return process_; }
-
-private:
-    QProcess process_;
-};
-
-QString Find(const QString& name, const QStringList& folders = {}) {
-    QString found = QStandardPaths::findExecutable(name);
-    if (found.isEmpty() && !folders.isEmpty())
-        found = QStandardPaths::findExecutable(name, folders);
-    return found;
-}
 
 }  // namespace
 
@@ -64,7 +37,8 @@ class ScreenReaderBusTest : public QObject {
     Q_OBJECT
 
 #ifdef ZEBROVANTA_HAVE_ATSPI
-    std::unique_ptr<Helper> xvfb, sessionBus, busLauncher, game;
+    std::unique_ptr<Helper> xvfb, game;
+    AccessibilityBus bus;
     AtspiAccessible* window = nullptr;
     QStringList notifications;  // the names of the notifications that showed, in order
 
@@ -163,15 +137,9 @@ private slots:
 #ifndef ZEBROVANTA_HAVE_ATSPI
         QSKIP("libatspi (libatspi2.0-dev) was not found when the tests were built");
 #else
-        const QStringList launcherFolders{"/usr/libexec", "/usr/lib/at-spi2-core",
-                                          "/usr/lib/x86_64-linux-gnu/at-spi2-core"};
         const QString xvfbPath = Find("Xvfb");
-        const QString dbusPath = Find("dbus-daemon");
-        const QString launcherPath = Find("at-spi-bus-launcher", launcherFolders);
         if (xvfbPath.isEmpty()) QSKIP("Xvfb (package xvfb) is not installed");
-        if (dbusPath.isEmpty()) QSKIP("dbus-daemon (package dbus) is not installed");
-        if (launcherPath.isEmpty())
-            QSKIP("at-spi-bus-launcher (package at-spi2-core) is not installed");
+        if (!AccessibilityBus::WhyNot().isEmpty()) QSKIP(qPrintable(AccessibilityBus::WhyNot()));
 
         // An X server of our own, on the first free display from :77.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -187,15 +155,8 @@ private slots:
         env.insert("DISPLAY", displayName);
 
         // A private session bus, and the accessibility bus launched from it.
-        sessionBus = std::make_unique<Helper>(
-            dbusPath, QStringList{"--session", "--nofork", "--print-address=1"}, env);
-        QVERIFY2(sessionBus->Process().waitForReadyRead(5000), "dbus-daemon did not start");
-        const QString address = QString::fromUtf8(sessionBus->Process().readLine()).trimmed();
-        QVERIFY(!address.isEmpty());
-        env.insert("DBUS_SESSION_BUS_ADDRESS", address);
-        env.remove("AT_SPI_BUS_ADDRESS");
-        busLauncher =
-            std::make_unique<Helper>(launcherPath, QStringList{"--launch-immediately"}, env);
+        QVERIFY2(bus.Start(env), "dbus-daemon did not start");
+        const QString address = bus.Address();
         qputenv("DISPLAY", displayName.toUtf8());
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
         qunsetenv("AT_SPI_BUS_ADDRESS");
@@ -243,8 +204,7 @@ private slots:
 #ifdef ZEBROVANTA_HAVE_ATSPI
         if (window != nullptr) g_object_unref(window);
         game.reset();
-        busLauncher.reset();
-        sessionBus.reset();
+        bus.Stop();
         xvfb.reset();
 #endif
     }
@@ -266,7 +226,9 @@ private slots:
         AtspiAction* press = atspi_accessible_get_action_iface(start);
         QVERIFY(press != nullptr);
         QCOMPARE(Take(atspi_action_get_action_name(press, 0, nullptr)), QString("Press"));
-        QVERIFY(Take(atspi_action_get_key_binding(press, 0, nullptr)).startsWith("Space"));
+        // The keys in the binding's last field, the accelerator, which Orca speaks.
+        QCOMPARE(Take(atspi_action_get_key_binding(press, 0, nullptr)),
+                 QString(";;Space, Return, Enter"));
         g_object_unref(press);
         g_object_unref(start);
 

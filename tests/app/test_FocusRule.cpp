@@ -1,0 +1,171 @@
+// Where the keyboard focus is when the player does not expect to think about it: after a mouse
+// press (no focus mark shows, so Space and Return must be СТАРТ) and after a modal window closes
+// (the focus is on a button that acts now, or on none). Input goes through the window system's
+// queue as the player's does.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+#include "PlayerHand.h"
+#include "Screens.h"
+#include "WindowTesting.h"
+#include "app/Program.h"
+#include "app/ReelArea.h"
+#include "kit/Artwork.h"
+#include "kit/FocusMarks.h"
+
+using namespace zebrovanta;
+using namespace zebrovanta::testing;
+
+namespace {
+
+// The window's focused button (the one its keys go to when it is active) as a screen reader
+// names it; empty with no button focused.
+QString FocusedButton(const QWidget& window) {
+    QWidget* focused = window.focusWidget();
+    if (focused == nullptr || focused->isWindow()) return QString();
+    return QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+}
+
+// How a modal window is played and closed.
+enum class Closing { PayTableByEscape, DoubleUpCollected, DoubleUpLost };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Closing)
+
+class FocusRuleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> program;
+    std::optional<ScriptedDraws> draws;
+    std::optional<ShortPauses> pauses;
+    PlayerHand hand;
+
+    TForm1& Form1() { return program->Form1; }
+    MachineState& State() { return Form1().State; }
+    Picture* Button(const QString& name) {
+        for (Picture* picture : Form1().findChildren<Picture*>())
+            if (picture->accessibleName() == name && picture->window() == &Form1()) return picture;
+        qFatal("no button %s", qPrintable(name));
+    }
+    // Tab until the named button has the focus (its name as a screen reader reads it).
+    bool TabTo(const QString& reading) {
+        for (int step = 0; step < 20; ++step) {
+            hand.Key(Form1(), Qt::Key_Tab);
+            TakeQueuedInput();
+            if (FocusedButton(Form1()) == reading) return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase() { RegisterGameFont(); }
+    void init() {
+        program = std::make_unique<Program>();
+        Form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        pauses.emplace(Form1().Pause);
+    }
+    void cleanup() {
+        Form1().Timer1->stop();
+        QVERIFY(MetersReconcile(State()));
+        if (draws) QCOMPARE(draws->Left(), 0u);
+        pauses.reset();
+        draws.reset();
+        program.reset();
+    }
+
+    // A button focused by Tab, then a mouse press somewhere on the machine: the mark goes, and
+    // Space is СТАРТ, whatever the focused button was and whatever the press hit.
+    void spaceAfterAMousePressIsStart_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<unsigned>("lines");  // after the click
+        QTest::newRow("ЛИНИИ -, then a click on the reels") << "ЛИНИИ -"
+                                                            << "" << 50u;
+        QTest::newRow("КАНАЛ +, then ЛИНИИ + clicked") << "КАНАЛ +"
+                                                       << "ЛИНИИ +" << 50u;
+        QTest::newRow("ЛИНИИ +, then ЛИНИИ - clicked") << "ЛИНИИ +"
+                                                       << "ЛИНИИ -" << 49u;
+        QTest::newRow("ТАБЛИЦА, then the greyed БАЛАНС clicked") << "ТАБЛИЦА"
+                                                                 << "БАЛАНС" << 50u;
+        QTest::newRow("СТАРТ, then КАНАЛ - clicked") << "СТАРТ"
+                                                     << "КАНАЛ -" << 50u;
+    }
+    void spaceAfterAMousePressIsStart() {
+        QFETCH(QString, focused);
+        QFETCH(QString, clicked);
+        QFETCH(unsigned, lines);
+        QVERIFY(TabTo(focused));
+        QVERIFY(FocusMarks::Shown(Form1()));
+        hand.Click(clicked.isEmpty() ? static_cast<QWidget&>(*Form1().PaintBox1)
+                                     : static_cast<QWidget&>(*Button(clicked)));
+        TakeQueuedInput();
+        QVERIFY(!FocusMarks::Shown(Form1()));
+        QCOMPARE(FocusedButton(Form1()), QString());
+        QCOMPARE(State().LineCount, lines);
+        const std::int64_t balance = State().Balance;
+        const std::int64_t stake = State().TotalBet;
+
+        hand.Key(Form1(), Qt::Key_Space);
+        TakeQueuedInput();
+        QVERIFY(Form1().Timer1->isActive());  // СТАРТ: the reels spin
+        QCOMPARE(State().Balance, balance - stake);
+        QCOMPARE(State().LineCount, lines);
+        QVERIFY(!program->Form2.isVisible());
+        QVERIFY(!program->Form6.isVisible());
+    }
+
+    // A modal window opened by Space on a focused button and played to its end by keys: once it
+    // has closed, the machine's focus is on that button only if it still acts, else on none.
+    void theFocusAfterAModalWindowClosesActsOrIsNone_data() {
+        QTest::addColumn<Closing>("closing");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("focusedAfter");
+        QTest::newRow("the pay table closed by Escape") << Closing::PayTableByEscape << "ТАБЛИЦА"
+                                                        << "ТАБЛИЦА";
+        QTest::newRow("a double-up opened from ПЕЧАЛБА and collected")
+            << Closing::DoubleUpCollected << "ПЕЧАЛБА 10"
+            << "";
+        QTest::newRow("a double-up opened by ДУБЪЛ and lost") << Closing::DoubleUpLost << "ДУБЪЛ"
+                                                              << "";
+    }
+    void theFocusAfterAModalWindowClosesActsOrIsNone() {
+        QFETCH(Closing, closing);
+        QFETCH(QString, opener);
+        QFETCH(QString, focusedAfter);
+        draws.emplace(Form1().Random);
+        if (closing != Closing::PayTableByEscape) {
+            AfterAWinOf(Form1(), 10);
+            Form1().RefreshMeters();
+        }
+        QVERIFY(TabTo(opener));
+        bool played = false;
+        WhenModalOpens([&](QWidget& modal) {
+            played = true;
+            switch (closing) {
+                case Closing::PayTableByEscape:
+                case Closing::DoubleUpCollected:
+                    hand.Key(modal, Qt::Key_Escape);
+                    break;
+                case Closing::DoubleUpLost:
+                    draws->Add(1);  // vodka
+                    hand.Key(modal, Qt::Key_B);
+                    break;
+            }
+        });
+        hand.Key(Form1(), Qt::Key_Space);
+        TakeQueuedInput();
+        QVERIFY(played);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(FocusedButton(Form1()), focusedAfter);
+        if (auto* picture = qobject_cast<Picture*>(Form1().focusWidget())) QVERIFY(picture->Acts());
+    }
+};
+
+QTEST_MAIN(FocusRuleTest)
+#include "test_FocusRule.moc"

@@ -1,0 +1,441 @@
+// The game by ear with the desktop's real screen reader: under a private Xvfb, D-Bus session and
+// accessibility bus, Orca runs with speech-dispatcher's dummy output (no sound) and writes what
+// it says to its debug log ("SPEECH OUTPUT: '...'"). The machine runs in this process with its
+// draws scripted, so one session always brings the same screens: a stake change, a spin that
+// wins and opens the bonus chain, the bottles, the glasses, the bonus win, a double-up won and
+// collected. Keys are made at the X server with xdotool, as a player's; Orca hears them through
+// the game's accessibility bridge.
+//
+// One table (kSteps) holds the steps and, for each, literal words Orca must have said between
+// that step's start and the next's. Words the game does not speak yet are marked `awaited`:
+// they are checked as expected failures, and an awaited row that passes fails the test so its
+// mark is taken off. Skipped, saying why, where Xvfb, D-Bus, the accessibility bus, Orca,
+// speech-dispatcher or xdotool is missing.
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "DesktopSession.h"
+#include "PlayerHand.h"
+#include "Screens.h"
+#include "WindowTesting.h"
+#include "XvfbServer.h"
+#include "app/Program.h"
+#include "kit/Accessible.h"
+#include "kit/Artwork.h"
+#include "kit/InputGate.h"
+
+using namespace zebrovanta;
+using namespace zebrovanta::testing;
+
+namespace {
+
+// What a step does before its words are listened for.
+enum class Act {
+    OpenMachine,       // the machine shows and takes the focus
+    Keys,              // the keys, one after another
+    SpinToTheBonus,    // a spin scripted to win and open the bonus chain, started by its key
+    AwaitBottles,      // until the bottle window is open
+    ReadDuringAPause,  // a bottle picked by its key, then Orca's where-am-I during the pause
+    AwaitGlasses,      // until the glass window is open
+    AwaitBonusWin,     // until the bonus win window is open
+    BackToTheMachine,  // the keys, then until no modal window is open
+    DoubleUpOnVodka,   // D opens the double-up (vodka drawn), V guesses vodka
+};
+
+struct Step {
+    const char* name;
+    Act act;
+    const char* keys;   // xdotool key names
+    QStringList words;  // literal substrings Orca must have said
+    bool awaited;       // the game does not speak these words yet
+};
+
+// The session. The spin: 50 lines at 2 a line (100); lines 1, 20 and 21 pay two vodkas, 5 line
+// bets each (30), and three Bonus symbols open the bonus chain.
+const std::vector<Step>& Steps() {
+    static const std::vector<Step> steps{
+        {"the opening", Act::OpenMachine, "", {"Баланс 5000"}, true},
+        {"a stake change", Act::Keys, "Right", {"Общ залог 100"}, true},
+        {"a spin's result", Act::SpinToTheBonus, "space", {"Печалба 30"}, false},
+        {"... with the balance", Act::SpinToTheBonus, "", {"Баланс 4930"}, true},
+        {"the bottles' prompt", Act::AwaitBottles, "", {"Изберете бутилка"}, true},
+        {"Orca's where-am-I answered during a bottle's pause",
+         Act::ReadDuringAPause,
+         "2",
+         {"Бонус dialog"},
+         false},
+        {"the glasses' prompt", Act::AwaitGlasses, "", {"Изберете три чаши"}, true},
+        {"a glass opened", Act::Keys, "Left Return", {"Чаша 15"}, false},
+        {"the last two glasses", Act::Keys, "Left Return Left Return", {"Чаша 13"}, false},
+        {"the bonus win", Act::AwaitBonusWin, "", {"3600"}, false},
+        {"the bonus win's OK, and the balance", Act::BackToTheMachine, "Return", {"Баланс"}, true},
+        {"a double-up guess", Act::DoubleUpOnVodka, "", {"ВОДКА"}, false},
+        {"the double-up collected", Act::Keys, "Escape", {"Дубъл: записани"}, true},
+    };
+    return steps;
+}
+
+// What Orca said, and when, from its debug log.
+struct Spoken {
+    QDateTime at;
+    QString text;
+};
+
+std::vector<Spoken> ReadSpeech(const QString& log) {
+    QFile file(log);
+    std::vector<Spoken> spoken;
+    if (!file.open(QIODevice::ReadOnly)) return spoken;
+    static const QRegularExpression line(
+        R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$)");
+    const QDate today = QDate::currentDate();
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QRegularExpressionMatch match = line.match(QString::fromUtf8(raw));
+        if (!match.hasMatch()) continue;
+        const QTime time = QTime::fromString(match.captured(1).left(12), "HH:mm:ss.zzz");
+        spoken.push_back({QDateTime(today, time), match.captured(2)});
+    }
+    return spoken;
+}
+
+// The desktop around the game: Xvfb (made by main), the buses, Orca with a home of its own.
+class OrcaDesktop {
+public:
+    explicit OrcaDesktop(const XvfbServer& server) {
+        if (!server.Running()) {
+            whyNot_ = server.WhyNot();
+            return;
+        }
+        whyNot_ = AccessibilityBus::WhyNot();
+        if (!whyNot_.isEmpty()) return;
+        const QString orca = Find("orca");
+        if (orca.isEmpty()) {
+            whyNot_ = "Orca (package orca) is not installed";
+            return;
+        }
+        if (Find("speech-dispatcher").isEmpty()) {
+            whyNot_ = "speech-dispatcher (package speech-dispatcher) is not installed";
+            return;
+        }
+        if (Find("xdotool").isEmpty()) {
+            whyNot_ = "xdotool (package xdotool) is not installed";
+            return;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A home of Orca's own: its settings are the defaults (speech on, no first-run
+        // questions), and speech-dispatcher speaks through its dummy module, silently.
+        const QString home = home_.path();
+        for (const char* folder : {".config/speech-dispatcher", ".local/share", ".cache", "run"})
+            QDir(home).mkpath(folder);
+        QFile::setPermissions(home + "/run",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile config(home + "/.config/speech-dispatcher/speechd.conf");
+        config.open(QIODevice::WriteOnly);
+        config.write("AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\nTimeout 30\n");
+        config.close();
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        env.insert("XDG_CACHE_HOME", home + "/.cache");
+        env.insert("XDG_RUNTIME_DIR", home + "/run");
+        if (!bus_.Start(env)) {
+            whyNot_ = "dbus-daemon did not start";
+            return;
+        }
+        log_ = home + "/orca.log";
+        // Orca refuses to start while another Orca of the same user runs anywhere on the
+        // machine (it looks in /proc): where the test may, it gives Orca a process namespace of
+        // its own, so another session's Orca does not stop this one. Orca's own output goes
+        // nowhere: unread, it would fill the pipe and stop Orca.
+        QStringList command{"/bin/sh", "-c",
+                            "exec \"$0\" --debug-file=\"$1\" </dev/null >/dev/null 2>&1", orca,
+                            log_};
+        const QString unshare = Find("unshare");
+        if (!unshare.isEmpty() && ::geteuid() == 0)
+            command = QStringList{"--pid", "--fork", "--mount-proc"} + command;
+        const QString program = command.first() == "/bin/sh" ? command.takeFirst() : unshare;
+        orca_ = std::make_unique<Helper>(program, command, env);
+        // Orca is ready once it has said so.
+        for (int waited = 0; waited < 20000 && ReadSpeech(log_).empty(); waited += 100)
+            QThread::msleep(100);
+        if (ReadSpeech(log_).empty()) {
+            home_.setAutoRemove(false);
+            whyNot_ = "Orca did not start speaking (see " + log_ + ")";
+            return;
+        }
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
+    ~OrcaDesktop() {
+        orca_.reset();
+        bus_.Stop();
+    }
+
+    bool Running() const { return whyNot_.isEmpty(); }
+    const QString& WhyNot() const { return whyNot_; }
+    const QString& Log() const { return log_; }
+
+private:
+    QTemporaryDir home_;
+    AccessibilityBus bus_;
+    std::unique_ptr<Helper> orca_;
+    QString log_;
+    QString whyNot_;
+};
+
+}  // namespace
+
+class OrcaSpeechTest : public QObject {
+    Q_OBJECT
+public:
+    explicit OrcaSpeechTest(const OrcaDesktop& desktop) : desktop_(desktop) {}
+
+private:
+    const OrcaDesktop& desktop_;
+    std::unique_ptr<Program> program;
+    std::optional<ScriptedDraws> draws;
+    std::vector<QDateTime> starts;            // when each step began, and the session's end
+    QDateTime readingKeyAt, readingAnswerAt;  // Orca's reading key during a pause, its answer
+    QDateTime glassesOpened;
+    QString readingKeyFile;
+    QStringList stumbles;  // what did not happen in time
+    bool played = false;
+
+    TForm1& Form1() { return program->Form1; }
+    bool IsOpen(const QWidget& window) {
+        return QApplication::activeModalWidget() == &window && !InputGate::Closing(window);
+    }
+
+    // The session runs as an agenda of small actions, looked at every 50 ms by a timer: a key
+    // may open a modal window whose own event loop runs until it closes, and the agenda goes on
+    // inside it. Each action answers whether it is done.
+    std::vector<std::function<bool()>> agenda;
+    std::size_t next = 0;
+    std::unique_ptr<QProcess> pressing;
+    QElapsedTimer since;  // since the current action began
+
+    void Then(std::function<bool()> action) { agenda.push_back(std::move(action)); }
+    void Do(std::function<void()> once) {
+        Then([once] {
+            once();
+            return true;
+        });
+    }
+    void Sleep(int ms) {
+        Then([this, ms] { return since.elapsed() >= ms; });
+    }
+    void Until(const char* what, std::function<bool()> done, int ms) {
+        Then([this, what, done, ms] {
+            if (done()) return true;
+            if (since.elapsed() < ms) return false;
+            stumbles << what;
+            return true;
+        });
+    }
+    // Runs a program (xdotool, as a player's keys at the X server) and waits for its end.
+    void Run(const QString& program, const QStringList& arguments) {
+        Then([this, program, arguments] {
+            if (!pressing) {
+                pressing = std::make_unique<QProcess>();
+                pressing->start(program, arguments);
+                return false;
+            }
+            if (pressing->state() != QProcess::NotRunning) return false;
+            pressing.reset();
+            return true;
+        });
+    }
+    void Press(const QString& keys) {
+        Run("xdotool", QStringList{"key", "--delay", "150"} + keys.split(' '));
+    }
+
+    void Plan(const Step& step, std::size_t index) {
+        Do([this, index] { starts[index] = QDateTime::currentDateTime(); });
+        switch (step.act) {
+            case Act::OpenMachine:
+                Do([this] {
+                    Form1().show();
+                    Form1().activateWindow();
+                });
+                Until(
+                    "the machine active", [this] { return Form1().isActiveWindow(); }, 5000);
+                Sleep(1500);
+                Do([this] { draws.emplace(Form1().Random); });  // every draw from here on
+                break;
+            case Act::Keys:
+                Press(step.keys);
+                Sleep(1500);
+                break;
+            case Act::SpinToTheBonus:
+                if (*step.keys == '\0') break;  // the same spin, listened to further
+                Do([this] {
+                    ScriptSpinTo(Form1(), *draws,
+                                 Screen("Bonus    Kafe  Salata  Skater    Kartofi",
+                                        "Vodka    Vodka Kartofi Kartofi   Bira",
+                                        "Kebapche Bonus Bonus   Nadenitsa Salata"));
+                    draws->Add({1, 3, 0, 4, 2});                                     // bottles
+                    draws->Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});  // glasses
+                });
+                Press(step.keys);
+                Sleep(2500);
+                break;
+            case Act::AwaitBottles:
+                Until(
+                    "the bottles", [this] { return IsOpen(program->Form3); }, 15000);
+                Sleep(1500);
+                break;
+            case Act::ReadDuringAPause:
+                // The bottle's key, then 0.6 s into the seconds of its uncovering Orca's
+                // where-am-I (the keypad's Enter), and the time that key reached the server.
+                Run("/bin/sh", {"-c",
+                                "xdotool key \"$0\"; sleep 0.6; xdotool key KP_Enter; "
+                                "date +%H:%M:%S.%N > \"$1\"",
+                                step.keys, readingKeyFile});
+                Sleep(2500);
+                break;
+            case Act::AwaitGlasses:
+                Until(
+                    "the glasses", [this] { return IsOpen(program->Form4); }, 20000);
+                Do([this] { glassesOpened = QDateTime::currentDateTime(); });
+                Sleep(1500);
+                break;
+            case Act::AwaitBonusWin:
+                Until(
+                    "the bonus win", [this] { return IsOpen(program->Form5); }, 20000);
+                Sleep(1500);
+                break;
+            case Act::BackToTheMachine:
+                Press(step.keys);
+                Until(
+                    "the machine again",
+                    [] { return QApplication::activeModalWidget() == nullptr; }, 20000);
+                Sleep(2500);
+                break;
+            case Act::DoubleUpOnVodka:
+                Do([this] { draws->Add(1); });  // vodka
+                Press("d");
+                Until(
+                    "the double-up", [this] { return IsOpen(program->Form6); }, 5000);
+                Sleep(1500);
+                Press("v");
+                Sleep(2500);
+                break;
+        }
+    }
+
+    // The whole session, once; each row then reads what its step brought.
+    void PlayOnce() {
+        if (played) return;
+        played = true;
+        program = std::make_unique<Program>();
+        readingKeyFile = QFileInfo(desktop_.Log()).dir().filePath("reading-key");
+        starts.assign(Steps().size() + 1, QDateTime());
+        for (std::size_t i = 0; i < Steps().size(); ++i) Plan(Steps()[i], i);
+        QTimer runner;
+        since.start();
+        connect(&runner, &QTimer::timeout, this, [this] {
+            while (next < agenda.size() && agenda[next]()) {
+                ++next;
+                since.restart();
+            }
+        });
+        runner.start(50);
+        if (!QTest::qWaitFor([this] { return next == agenda.size(); }, 100000))
+            stumbles << "the end of the session";
+        runner.stop();
+        starts.back() = QDateTime::currentDateTime();
+
+        QStringList all;
+        for (const Spoken& said : ReadSpeech(desktop_.Log()))
+            all << said.at.toString("HH:mm:ss.zzz") + "  " + said.text;
+        qInfo().noquote() << "What Orca said:\n" << all.join('\n');
+        QFile keyTime(readingKeyFile);
+        if (keyTime.open(QIODevice::ReadOnly)) {
+            const QString stamp = QString::fromUtf8(keyTime.readAll()).trimmed().left(12);
+            readingKeyAt =
+                QDateTime(QDate::currentDate(), QTime::fromString(stamp, "HH:mm:ss.zzz"));
+            for (const Spoken& said : ReadSpeech(desktop_.Log()))
+                if (said.at >= readingKeyAt) {
+                    readingAnswerAt = said.at;
+                    break;
+                }
+        }
+        if (readingAnswerAt.isValid())
+            qInfo() << "Orca answered its where-am-I during the bottle's pause in"
+                    << readingKeyAt.msecsTo(readingAnswerAt) << "ms";
+    }
+
+private slots:
+    void initTestCase() {
+        if (!desktop_.Running()) QSKIP(qPrintable(desktop_.WhyNot()));
+        RegisterGameFont();
+    }
+
+    void eachStepBringsItsWords_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < Steps().size(); ++i)
+            QTest::newRow(Steps()[i].name) << static_cast<int>(i);
+    }
+    void eachStepBringsItsWords() {
+        QFETCH(int, index);
+        PlayOnce();
+        QVERIFY2(stumbles.isEmpty(), qPrintable("never came: " + stumbles.join(", ")));
+        const auto at = [](int i) { return static_cast<std::size_t>(i); };
+        const Step& step = Steps()[at(index)];
+        // A step that only waits for a window (the agenda stands still during the game's
+        // pauses, so the window may have spoken before the wait began) listens from the step
+        // before it.
+        const bool waits = *step.keys == '\0' && step.act != Act::OpenMachine;
+        const int from = waits ? index - 1 : index;
+        QStringList said;
+        for (const Spoken& spoken : ReadSpeech(desktop_.Log()))
+            if (spoken.at >= starts[at(from)].addMSecs(-50) && spoken.at < starts[at(index + 1)])
+                said << spoken.text;
+        const QString heard = said.join(" | ");
+        for (const QString& word : step.words) {
+            if (step.awaited) QEXPECT_FAIL("", "the game does not speak these words yet", Continue);
+            QVERIFY2(heard.contains(word),
+                     qPrintable(QString("\"%1\" not among: %2").arg(word, heard)));
+        }
+        if (step.act == Act::ReadDuringAPause) {
+            QVERIFY2(readingKeyAt.isValid(), "the reading key was not made");
+            QVERIFY2(readingAnswerAt.isValid(), "Orca said nothing after its reading key");
+            const qint64 answeredMs = readingKeyAt.msecsTo(readingAnswerAt);
+            QVERIFY2(answeredMs < 1000,
+                     qPrintable(QString("Orca answered after %1 ms").arg(answeredMs)));
+            // ... while the bottles still paused: the glasses came seconds later.
+            QVERIFY2(glassesOpened.isValid() && readingAnswerAt < glassesOpened,
+                     "Orca answered only after the bottles' pause");
+        }
+    }
+
+    void cleanupTestCase() {
+        program.reset();
+        draws.reset();
+    }
+};
+
+int main(int argc, char** argv) {
+    XvfbServer server;
+    OrcaDesktop desktop(server);
+    if (!server.Running()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ConnectToScreenReaders();
+    QApplication::setApplicationName("Zebrovanta");
+    OrcaSpeechTest test(desktop);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_OrcaSpeech.moc"
