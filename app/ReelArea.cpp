@@ -75,8 +75,9 @@ void ReelArea::AssignCellPictures(const MachineState& state) {
     for (std::size_t r = 0; r < kReelCount; ++r)
         for (std::size_t c = 0; c < kCellCount; ++c) {
             const SymbolId v = state.ReelWindow[r][c];
+            if (v < 1 || v > kSymbolCount) continue;
             cellSymbol_[r][c] = v;
-            if (v >= 1 && v <= kSymbolCount) Ekran[r][c] = Image[v];
+            Ekran[r][c] = Image[v];
         }
     ++pictures_;
 }
