@@ -1,6 +1,7 @@
 #include "InputGate.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace zebrovanta {
@@ -48,10 +49,15 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
         widget->setProperty(kClosing, QVariant());
         return false;
     }
-    if (!IsPlayerInput(*event) || !Closing(*widget->window())) return false;
-    // A close request starts out accepted, and Qt closes the window unless it is ignored.
-    event->ignore();
-    return true;
+    if (!IsPlayerInput(*event)) return false;
+    if (Closing(*widget->window())) {
+        // A close request starts out accepted, and Qt closes the window unless it is ignored.
+        event->ignore();
+        return true;
+    }
+    // A key acts on its first press only: its repeats reach whichever window is open by then,
+    // and a window's own keys (a dialog's Escape, Tab, the arrows) would act on them.
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat();
 }
 
 }  // namespace zebrovanta
