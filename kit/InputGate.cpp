@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "kit/WindowSystem.h"
+
 namespace zebrovanta {
 
 namespace {
@@ -37,9 +39,9 @@ bool InputGate::Closing(const QWidget& window) { return window.property(kClosing
 
 void InputGate::DeliverQueuedInputBeforeClosing(QWidget& window) {
     window.setProperty(kClosing, true);
-    // A pause that held input back wakes the event loop as it ends, so the input is there to
-    // deliver now.
-    QCoreApplication::processEvents();
+    // Everything made until now, including what the window system has not handed the program
+    // yet (on X11 a click the server took in the pause's last instant may still be on its way).
+    DeliverInputMadeUntilNow(window);
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
