@@ -63,6 +63,9 @@ ReelArea::ReelArea(QWidget* parent, int scale)
     TakeCanvasPages(canvas_);
     canvas_.fill(QColor(0xA6, 0xCA, 0xF0));
     DescribeReelArea();
+    blurringStart_.setSingleShot(true);
+    blurringStart_.setInterval(0);
+    connect(&blurringStart_, &QTimer::timeout, this, &ReelArea::StartBlurring);
 }
 
 void ReelArea::ShowResult(const QString& summary) {
@@ -214,10 +217,10 @@ void ReelArea::TakeBlurredCopies() {
 }
 
 void ReelArea::paintEvent(QPaintEvent*) {
-    // Queued, so the first frame reaches the screen before the second thread starts: meanwhile
-    // the other core is the window system's, which shows that frame.
-    if (BlurringWanted())
-        QMetaObject::invokeMethod(this, &ReelArea::StartBlurring, Qt::QueuedConnection);
+    // Started by a timer, so the first frame reaches the screen before the second thread starts
+    // (meanwhile the other core is the window system's, which shows that frame), and a pause
+    // holds it back like the game's own timers.
+    if (BlurringWanted()) blurringStart_.start();
     QPainter painter(this);
     // On a screen of fractional ratio the canvas (made at the next whole one) is scaled down:
     // smoothly, or the lines' slopes come out jagged again.

@@ -5,6 +5,7 @@
 // winning lines are drawn over them with a frame round every cell that paid.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -52,6 +53,9 @@ public:
     void ShowResult(const QString& summary);
     const QString& Result() const { return result_; }
 
+    // Whether the smeared copies are being made or are made.
+    bool BlurringBegun() const { return blurring_.valid() || !Blurred[0][1].isNull(); }
+
     const QImage& Canvas() const { return canvas_; }
     int Scale() const { return scale_; }
 
@@ -74,6 +78,8 @@ private:
     bool BlurringWanted() const;
     // Makes the smeared copies on a second thread, if still wanted.
     void StartBlurring();
+    // Starts it once the event loop turns after a paint: a timer, so a pause holds it back.
+    QTimer blurringStart_;
     // Takes the smeared copies once the second thread has made them.
     void TakeBlurredCopies();
     std::future<std::array<SymbolPictures, kBlurSteps.size()>> blurring_;

@@ -13,7 +13,9 @@
 
 #include "PlayerHand.h"
 #include "app/Program.h"
+#include "app/ReelArea.h"
 #include "kit/Artwork.h"
+#include "kit/ArtworkQueue.h"
 
 using namespace zebrovanta;
 using namespace zebrovanta::testing;
@@ -125,6 +127,29 @@ private slots:
         QCOMPARE(ticks, 0);
         QCoreApplication::processEvents();
         QCOMPARE(ticks, 1);
+    }
+
+    // The program's own work beside the game waits for a pause's end as the game's timers do:
+    // the pictures rendered ahead (ArtworkQueue) and the start of the reels' smeared copies,
+    // both asked for by the pause's own repaint. When the pause ends, none has begun.
+    void workOfOurOwnWaitsForThePausesEnd() {
+        ArtworkQueue queue(Form1());
+        std::vector<LazyArtwork> pictures;
+        for (const char* name : {"double/vodka", "double/bira", "double/zapis", "double/joker"}) {
+            pictures.emplace_back(name);
+            queue.Add(pictures.back());
+        }
+        ReelArea reels(&Form1(), 1);
+        reels.Image = Form1().PaintBox1->Image;  // what it smears
+        reels.show();
+        WhileThePauseRuns meanwhile(Form1());
+        meanwhile.Pause();
+        for (const LazyArtwork& picture : pictures) QVERIFY(!picture.Ready());
+        QVERIFY(!reels.BlurringBegun());
+
+        QTRY_VERIFY(queue.Done());
+        for (const LazyArtwork& picture : pictures) QVERIFY(picture.Ready());
+        QTRY_VERIFY(reels.BlurringBegun());
     }
 
     // A click, a key and a close request made while the machine pauses wait for the pause's
