@@ -74,6 +74,9 @@ ReelArea::ReelArea(QWidget* parent, int scale)
     TakeCanvasPages(canvas_);
     canvas_.fill(QColor(0xA6, 0xCA, 0xF0));
     DescribeReelArea();
+    blurringStart_.setSingleShot(true);
+    blurringStart_.setInterval(0);
+    connect(&blurringStart_, &QTimer::timeout, this, &ReelArea::StartBlurring);
 }
 
 void ReelArea::ShowResult(const QString& summary) {
@@ -86,8 +89,9 @@ void ReelArea::AssignCellPictures(const MachineState& state) {
     for (std::size_t r = 0; r < kReelCount; ++r)
         for (std::size_t c = 0; c < kCellCount; ++c) {
             const SymbolId v = state.ReelWindow[r][c];
+            if (v < 1 || v > kSymbolCount) continue;
             cellSymbol_[r][c] = v;
-            if (v >= 1 && v <= kSymbolCount) Ekran[r][c] = Image[v];
+            Ekran[r][c] = Image[v];
         }
     ++pictures_;
 }
@@ -253,10 +257,10 @@ void ReelArea::TakeBlurredCopies() {
 }
 
 void ReelArea::paintEvent(QPaintEvent*) {
-    // Queued, so the first frame reaches the screen before the second thread starts: meanwhile
-    // the other core is the window system's, which shows that frame.
-    if (BlurringWanted())
-        QMetaObject::invokeMethod(this, &ReelArea::StartBlurring, Qt::QueuedConnection);
+    // Started by a timer, so the first frame reaches the screen before the second thread starts
+    // (meanwhile the other core is the window system's, which shows that frame), and a pause
+    // holds it back like the game's own timers.
+    if (BlurringWanted()) blurringStart_.start();
     QPainter painter(this);
     // On a screen of fractional ratio the canvas (made at the next whole one) is scaled down:
     // smoothly, or the lines' slopes come out jagged again.

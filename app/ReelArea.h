@@ -5,6 +5,7 @@
 // winning lines are drawn over them with a frame round every cell that paid.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -56,13 +57,16 @@ public:
     // drawn over them, so a repaint would change nothing.
     bool Shows(const MachineState& state) const;
 
-    // What a screen reader reads of the area (app/ReelReading.h): the symbol each visible cell
-    // was last given (row 1..3, reel 0..4) and the result of the last spin, its description.
+    // What a screen reader reads of the area (app/ReelReading.h): the symbol whose picture each
+    // visible cell shows (row 1..3, reel 0..4) and the result of the last spin, its description.
     SymbolId ShownSymbol(int row, int reel) const {
         return cellSymbol_[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
     }
     void ShowResult(const QString& summary);
     const QString& Result() const { return result_; }
+
+    // Whether the smeared copies are being made or are made.
+    bool BlurringBegun() const { return blurring_.valid() || !Blurred[0][1].isNull(); }
 
     const QImage& Canvas() const { return canvas_; }
     int Scale() const { return scale_; }
@@ -88,12 +92,15 @@ private:
     bool BlurringWanted() const;
     // Makes the smeared copies on a second thread, if still wanted.
     void StartBlurring();
+    // Starts it once the event loop turns after a paint: a timer, so a pause holds it back.
+    QTimer blurringStart_;
     // Takes the smeared copies once the second thread has made them.
     void TakeBlurredCopies();
     std::future<std::array<SymbolPictures, kBlurSteps.size()>> blurring_;
 
-    // The symbol each cell was last given: its smeared copy is painted while the reel runs fast,
-    // and a screen reader reads it.
+    // The symbol whose picture each cell holds (0 before the first): its smeared copy is painted
+    // while the reel runs fast, and a screen reader reads it. A value outside 1..15 changes
+    // neither the picture nor this, so it only ever indexes the pictures within bounds.
     std::array<std::array<SymbolId, kCellCount>, kReelCount> cellSymbol_{};
     std::uint64_t pictures_ = 1;  // counts the assignments of cell pictures
     Drawn drawn_;

@@ -44,12 +44,14 @@ void Colour(QLabel* panel, const QColor& colour) {
 
 // A bar stays on the window and lights by filling itself red; unlit it lets the window show
 // through. Showing and hiding it at every blink would tell a screen reader of every blink.
+// Both bars are red until the first blink or guess sets them apart.
 QFrame* RedBar(QWidget* parent, int left, int top) {
     auto* bar = new QFrame(parent);
     bar->setGeometry(left, top, 105, 15);
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, kRed);
     bar->setPalette(palette);
+    bar->setAutoFillBackground(true);
     HideFromScreenReaders(*bar);
     return bar;
 }

@@ -2,7 +2,11 @@
 
 #include <bit>
 
+#include "VectorPaths.h"
+
+#ifdef ZEBROVANTA_SSE2
 #include <emmintrin.h>
+#endif
 
 namespace zebrovanta {
 
@@ -102,10 +106,12 @@ constexpr std::array<std::array<LineSet, 8>, kReelCount> MakeLinesOfRows() {
 constexpr auto kLinesOfRows = MakeLinesOfRows();
 
 // The reel window's cells that hold a symbol, one bit each: bit 4k + c for cell c of reel k.
-// Twenty bytes, compared sixteen at a time (SSE2, in every x86-64) in two overlapping loads.
 using CellMask = std::uint32_t;
 static_assert(sizeof(MachineState::ReelWindow) == 20, "five reels of four one-byte cells");
 
+#ifdef ZEBROVANTA_SSE2
+
+// Twenty bytes, compared sixteen at a time (SSE2, in every x86-64) in two overlapping loads.
 struct Window {
     __m128i low;   // cells of reels 1..4
     __m128i high;  // cells of reels 2..5
@@ -124,6 +130,49 @@ CellMask CellsHolding(const Window& window, __m128i lowSymbols, __m128i highSymb
         static_cast<CellMask>(_mm_movemask_epi8(_mm_cmpeq_epi8(window.high, highSymbols)));
     return low | high << 4;
 }
+
+CellMask CellsHoldingSymbol(const Window& window, SymbolId s) {
+    const __m128i symbol = _mm_set1_epi8(static_cast<char>(s));
+    return CellsHolding(window, symbol, symbol);
+}
+
+// The cells holding their reel's multiplier (none on reel 1: its cells are held to 0).
+CellMask CellsHoldingMultipliers(const Window& window) {
+    // Each reel's multiplier in its four bytes, as the two loads see them.
+    const auto fourTimes = [](SymbolId s) { return static_cast<int>(s * 0x01010101u); };
+    return CellsHolding(
+        window,
+        _mm_setr_epi32(0, fourTimes(kReelMultiplier[1]), fourTimes(kReelMultiplier[2]),
+                       fourTimes(kReelMultiplier[3])),
+        _mm_setr_epi32(fourTimes(kReelMultiplier[1]), fourTimes(kReelMultiplier[2]),
+                       fourTimes(kReelMultiplier[3]), fourTimes(kReelMultiplier[4])));
+}
+
+#else
+
+// The plain road: the same masks, cell by cell.
+using Window = std::array<ReelCells, kReelCount>;
+
+Window LoadWindow(const MachineState& state) { return state.ReelWindow; }
+
+template <class SymbolOfReel>
+CellMask CellsHolding(const Window& window, SymbolOfReel symbolOf) {
+    CellMask cells = 0;
+    for (std::size_t k = 0; k < kReelCount; ++k)
+        for (std::size_t c = 0; c < kCellCount; ++c)
+            cells |= static_cast<CellMask>(window[k][c] == symbolOf(k)) << (4 * k + c);
+    return cells;
+}
+
+CellMask CellsHoldingSymbol(const Window& window, SymbolId s) {
+    return CellsHolding(window, [s](std::size_t) { return s; });
+}
+
+CellMask CellsHoldingMultipliers(const Window& window) {
+    return CellsHolding(window, [](std::size_t k) { return kReelMultiplier[k]; });
+}
+
+#endif
 
 // The lines through the visible cells of reel k (0-based) among cells.
 LineSet LinesThroughCells(CellMask cells, std::size_t k) {
@@ -145,21 +194,13 @@ std::int64_t Has(LineSet lines, int n) { return static_cast<std::int64_t>(lines 
 std::int64_t EvaluateLines(MachineState& state) {
     state.LineWins.fill(0);
     const Window window = LoadWindow(state);
-    // Each reel's multiplier (none on reel 1) in its four bytes, as the two loads see them.
-    const auto fourTimes = [](SymbolId s) { return static_cast<int>(s * 0x01010101u); };
-    const CellMask multiplied =
-        CellsHolding(window,
-                     _mm_setr_epi32(0, fourTimes(kReelMultiplier[1]), fourTimes(kReelMultiplier[2]),
-                                    fourTimes(kReelMultiplier[3])),
-                     _mm_setr_epi32(fourTimes(kReelMultiplier[1]), fourTimes(kReelMultiplier[2]),
-                                    fourTimes(kReelMultiplier[3]), fourTimes(kReelMultiplier[4])));
+    const CellMask multiplied = CellsHoldingMultipliers(window);
     // runs[k]: the lines whose run reaches reel k + 1 (0-based k), of the starts that pay.
     std::array<LineSet, kReelCount> runs{};
     LineSet winners = 0;
     for (std::size_t row = 1; row <= kRowCount; ++row) {
         const SymbolId s = state.ReelWindow[0][row];
-        const __m128i symbol = _mm_set1_epi8(static_cast<char>(s));
-        const CellMask keeping = CellsHolding(window, symbol, symbol) | multiplied;
+        const CellMask keeping = CellsHoldingSymbol(window, s) | multiplied;
         LineSet running = kLinesThrough[0][row] & (0 - static_cast<LineSet>(IsPayingSymbol(s)));
         running &= LinesThroughCells(keeping, 1);
         runs[1] |= running;

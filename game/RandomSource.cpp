@@ -4,7 +4,9 @@
 #include <cassert>
 #include <chrono>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#include "VectorPaths.h"
+
+#ifdef ZEBROVANTA_X86_64
 #include <immintrin.h>
 #define ZEBROVANTA_WIDE_DRAWS 1
 #endif

@@ -7,7 +7,9 @@
 
 #include "ReelGenerator.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#include "VectorPaths.h"
+
+#ifdef ZEBROVANTA_X86_64
 #include <immintrin.h>
 #define ZEBROVANTA_WIDE_DRAWS 1
 #endif

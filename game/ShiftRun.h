@@ -22,6 +22,7 @@
 
 #include "MachineState.h"
 #include "RandomSource.h"
+#include "VectorPaths.h"
 
 namespace zebrovanta {
 
@@ -98,7 +99,7 @@ private:
     // extension more on the chain from a reel's draw to its next refused set. tzcnt runs as bsf
     // where the processor lacks it, with the same result for any places that are not empty.
     static std::size_t LowestPlace(std::uint64_t places) {
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef ZEBROVANTA_X86_64
         std::size_t place;
         asm("tzcnt %1, %0" : "=r"(place) : "r"(places) : "cc");
         return place;

@@ -1,8 +1,14 @@
 #include "SymbolCounts.h"
 
+#include "VectorPaths.h"
+
+#ifdef ZEBROVANTA_SSE2
 #include <emmintrin.h>
+#endif
 
 namespace zebrovanta {
+
+#ifdef ZEBROVANTA_SSE2
 
 // All twenty cells compared at once (SSE2, in every x86-64) in two overlapping loads of sixteen:
 // the first counts the visible cells of reels 1..4, the second those of reel 5. Cell by cell it
@@ -23,6 +29,18 @@ std::uint32_t CountSymbol(const MachineState& state, SymbolId symbol) {
     const __m128i sums = _mm_sad_epu8(ones, _mm_setzero_si128());  // each half's bytes summed
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
 }
+
+#else
+
+// The plain road: the visible cells one by one (cell 0 enters unseen).
+std::uint32_t CountSymbol(const MachineState& state, SymbolId symbol) {
+    std::uint32_t count = 0;
+    for (const ReelCells& cells : state.ReelWindow)
+        for (std::size_t row = 1; row <= kRowCount; ++row) count += cells[row] == symbol;
+    return count;
+}
+
+#endif
 
 CellFlags TriggerCells(const MachineState& state, SymbolId symbol) {
     CellFlags cells{};

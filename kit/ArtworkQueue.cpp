@@ -1,14 +1,19 @@
 #include "ArtworkQueue.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include "kit/Picture.h"
 
 namespace zebrovanta {
 
-ArtworkQueue::ArtworkQueue(QWidget& first) : first_(first) { first_.installEventFilter(this); }
+ArtworkQueue::ArtworkQueue(QWidget& first) : first_(first) {
+    // Not QTimer::singleShot(0, ...): that is a queued call, which runs during a pause.
+    nextTurn_.setSingleShot(true);
+    nextTurn_.setInterval(0);
+    connect(&nextTurn_, &QTimer::timeout, this, &ArtworkQueue::RenderNext);
+    first_.installEventFilter(this);
+}
 
 void ArtworkQueue::Add(const LazyArtwork& picture) {
     if (!picture.Ready()) waiting_.push_back(picture);
@@ -23,7 +28,7 @@ bool ArtworkQueue::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &first_ && event->type() == QEvent::Paint) {
         first_.removeEventFilter(this);
         // After this paint has reached the screen.
-        QTimer::singleShot(0, this, &ArtworkQueue::RenderNext);
+        nextTurn_.start();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -34,7 +39,7 @@ void ArtworkQueue::RenderNext() {
     if (waiting_.empty()) return;
     waiting_.front().Get();
     waiting_.pop_front();
-    QTimer::singleShot(0, this, &ArtworkQueue::RenderNext);
+    nextTurn_.start();
 }
 
 }  // namespace zebrovanta

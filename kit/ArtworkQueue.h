@@ -1,9 +1,11 @@
 #pragma once
 // Pictures rendered ahead of their first showing. The first frame makes only what it shows; once
 // it is on screen, the pictures waiting here render one per turn of the event loop, so a window
-// opened later finds its art ready and input is never held up for more than one picture.
+// opened later finds its art ready and input is never held up for more than one picture. Each
+// turn is a timer, so a pause holds the rendering as it holds the game.
 
 #include <QObject>
+#include <QTimer>
 
 #include <deque>
 
@@ -33,6 +35,7 @@ private:
 
     QWidget& first_;
     std::deque<LazyArtwork> waiting_;
+    QTimer nextTurn_;  // zero-interval, single-shot: the next picture's turn
 };
 
 }  // namespace zebrovanta

@@ -1,7 +1,10 @@
 #include "InputGate.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
+
+#include "kit/WindowSystem.h"
 
 namespace zebrovanta {
 
@@ -36,9 +39,9 @@ bool InputGate::Closing(const QWidget& window) { return window.property(kClosing
 
 void InputGate::DeliverQueuedInputBeforeClosing(QWidget& window) {
     window.setProperty(kClosing, true);
-    // A pause that held input back wakes the event loop as it ends, so the input is there to
-    // deliver now.
-    QCoreApplication::processEvents();
+    // Everything made until now, including what the window system has not handed the program
+    // yet (on X11 a click the server took in the pause's last instant may still be on its way).
+    DeliverInputMadeUntilNow(window);
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
@@ -48,10 +51,15 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
         widget->setProperty(kClosing, QVariant());
         return false;
     }
-    if (!IsPlayerInput(*event) || !Closing(*widget->window())) return false;
-    // A close request starts out accepted, and Qt closes the window unless it is ignored.
-    event->ignore();
-    return true;
+    if (!IsPlayerInput(*event)) return false;
+    if (Closing(*widget->window())) {
+        // A close request starts out accepted, and Qt closes the window unless it is ignored.
+        event->ignore();
+        return true;
+    }
+    // A key acts on its first press only: its repeats reach whichever window is open by then,
+    // and a window's own keys (a dialog's Escape, Tab, the arrows) would act on them.
+    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat();
 }
 
 }  // namespace zebrovanta

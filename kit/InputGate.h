@@ -9,14 +9,15 @@
 // game no longer takes (a closed pick, an ended double-up). The gate adds what Qt cannot know:
 // - a modal window that closes itself first delivers the input already made, while it still
 //   blocks the others (`DeliverQueuedInputBeforeClosing`): a click made on the main window
-//   during the modal window's last pause meets the block and is dropped;
+//   during the modal window's last pause meets the block and is dropped, even one the window
+//   system had not yet handed the program (`DeliverInputMadeUntilNow`);
 // - from then until it is shown again the window takes no input, and a close request it drops
 //   is ignored too (Qt closes a window on a close event nobody ignored). Taken, a close request
 //   would close the window from inside its own close, and a second one would make Qt tear the
 //   native window down at once: either way the block goes before the input queued behind it.
-// A key acts on its first press only, and the buttons ignore its repeats themselves
-// (`Picture`, `PressButtonOfKey`), so a key held down since an earlier window closed does
-// nothing on the window that opens next.
+// - a key acts on its first press only: the gate drops every auto-repeat, so a key held down
+//   since an earlier window closed does nothing on the window that opens next, not even a
+//   dialog's own Escape.
 
 #include <QObject>
 

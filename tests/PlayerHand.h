@@ -117,15 +117,22 @@ struct ShortPauses {
 
 // Plays the bonus windows by hand from the open bottle pick: bottle 2, glasses 13, 14 and 15
 // (with the glasses dealt in order, lowest sum first, the last three hold the same sum), then
-// OK on the announcement. Each window is played once it is up and open for input.
-inline void ClickThroughBonus(Program& program, PlayerHand& hand) {
+// OK on the announcement, unless `onTheAnnouncement` plays it instead. Each window is played
+// once it is up and open for input.
+inline void ClickThroughBonus(Program& program, PlayerHand& hand,
+                              std::function<void()> onTheAnnouncement = {}) {
     TForm4& glasses = program.Form4;
     TForm5& announcement = program.Form5;
     hand.Click(*program.Form3.Butilka2);
-    WhenOpen(glasses, [&] {
+    WhenOpen(glasses, [&, onTheAnnouncement] {
         for (Picture* glass : {glasses.Chasha13, glasses.Chasha14, glasses.Chasha15})
             hand.Click(*glass);
-        WhenOpen(announcement, [&] { hand.Click(*announcement.Image2); });
+        WhenOpen(announcement, [&, onTheAnnouncement] {
+            if (onTheAnnouncement)
+                onTheAnnouncement();
+            else
+                hand.Click(*announcement.Image2);
+        });
     });
 }
 

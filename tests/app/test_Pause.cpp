@@ -1,4 +1,4 @@
-// The game's pause on the real event path: real pauses of a fifth of a second, with timers
+// The game's pause on the real event path: real pauses of a few tenths of a second, with timers
 // falling due, the player's input and the window system's requests arriving while they run.
 // The pause must hold the game still (no tick, no input taken, the picture unchanged) and yet
 // answer what arrives from outside.
@@ -7,55 +7,91 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "PlayerHand.h"
 #include "app/Program.h"
+#include "app/ReelArea.h"
 #include "kit/Artwork.h"
+#include "kit/ArtworkQueue.h"
 
 using namespace zebrovanta;
 using namespace zebrovanta::testing;
 
 namespace {
 
-constexpr int kPauseMs = 200;
+// Longer than the steps below need by far: they take a few milliseconds of work in all.
+constexpr int kPauseMs = 300;
 
-// Steps that reach the user-interface thread while a pause runs, each a given time after the
-// pause began, the way a message from outside the game does (the accessibility bus's, say): a
-// call queued from another thread. The pause answers those; the steps stand in for the window
-// system and the player.
-class WhileThePauseRuns {
+// Steps that reach the user-interface thread while a pause runs, the way messages from outside
+// the game do (the accessibility bus's, say): each a queued call, which the pause answers. The
+// steps stand in for the window system and the player. No clock says when a step runs: the
+// first is queued when the pause repaints its window, each next one once the step before has
+// run and, if it asks, once the window system's queue has been delivered. So each step runs
+// after what it depends on, whatever the machine's load; and the test checks that all of them
+// ran inside the pause.
+class WhileThePauseRuns : public QObject {
 public:
-    void At(int milliseconds, std::function<void()> step) {
-        steps_.push_back({milliseconds, std::move(step)});
+    explicit WhileThePauseRuns(QWidget& window) : window_(window) {}
+
+    void Then(std::function<void()> step) { steps_.push_back({std::move(step), false}); }
+    // A step that waits until the window system's events queued before it have been delivered.
+    void ThenOnceDelivered(std::function<void()> step) {
+        steps_.push_back({std::move(step), true});
     }
 
-    // Starts the clock; call just before the pause.
-    void Start() {
-        thread_ = std::thread([this] {
-            const auto start = std::chrono::steady_clock::now();
-            for (Step& step : steps_) {
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(step.at));
-                QMetaObject::invokeMethod(&receiver_, step.act, Qt::QueuedConnection);
-            }
-        });
+    // Runs a real pause on the window, the steps inside it.
+    void Pause() {
+        QCoreApplication::sendPostedEvents();  // no repaint left over: the pause's is the first
+        window_.installEventFilter(this);
+        pausing_ = true;
+        BlockingPause::RepaintAndHold(window_, kPauseMs);
+        pausing_ = false;
+        window_.removeEventFilter(this);
     }
-    ~WhileThePauseRuns() {
-        if (thread_.joinable()) thread_.join();
+
+    bool AllRanInThePause() const { return ranInThePause_ == steps_.size(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && pausing_ && next_ == 0 && !started_) {
+            started_ = true;
+            QueueNext();
+        }
+        return false;
     }
 
 private:
     struct Step {
-        int at;
         std::function<void()> act;
+        bool afterDelivery;
     };
+    void QueueNext() {
+        if (next_ == steps_.size()) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Step& step = steps_[next_];
+                if (step.afterDelivery && QWindowSystemInterface::windowSystemEventsQueued()) {
+                    QueueNext();  // again, after the window system's events
+                    return;
+                }
+                step.act();
+                if (pausing_) ++ranInThePause_;
+                ++next_;
+                QueueNext();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QWidget& window_;
     std::vector<Step> steps_;
-    QObject receiver_;
-    std::thread thread_;
+    std::size_t next_ = 0;
+    std::size_t ranInThePause_ = 0;
+    bool started_ = false;
+    bool pausing_ = false;
 };
 
 }  // namespace
@@ -93,17 +129,40 @@ private slots:
         QCOMPARE(ticks, 1);
     }
 
+    // The program's own work beside the game waits for a pause's end as the game's timers do:
+    // the pictures rendered ahead (ArtworkQueue) and the start of the reels' smeared copies,
+    // both asked for by the pause's own repaint. When the pause ends, none has begun.
+    void workOfOurOwnWaitsForThePausesEnd() {
+        ArtworkQueue queue(Form1());
+        std::vector<LazyArtwork> pictures;
+        for (const char* name : {"double/vodka", "double/bira", "double/zapis", "double/joker"}) {
+            pictures.emplace_back(name);
+            queue.Add(pictures.back());
+        }
+        ReelArea reels(&Form1(), 1);
+        reels.Image = Form1().PaintBox1->Image;  // what it smears
+        reels.show();
+        WhileThePauseRuns meanwhile(Form1());
+        meanwhile.Pause();
+        for (const LazyArtwork& picture : pictures) QVERIFY(!picture.Ready());
+        QVERIFY(!reels.BlurringBegun());
+
+        QTRY_VERIFY(queue.Done());
+        for (const LazyArtwork& picture : pictures) QVERIFY(picture.Ready());
+        QTRY_VERIFY(reels.BlurringBegun());
+    }
+
     // A click, a key and a close request made while the machine pauses wait for the pause's
     // end, and are then taken as the input rule says (here, on the open machine: all of them).
     void inputMadeDuringAPauseIsTakenAfterIt() {
         const int lines = State().LineCount;
         const std::int64_t balance = State().Balance;
-        WhileThePauseRuns meanwhile;
-        meanwhile.At(30, [&] { hand.Click(*Form1().ImageLinesMinus); });
-        meanwhile.At(60, [&] { hand.Key(Form1(), Qt::Key_Space); });
-        meanwhile.At(90, [&] { hand.CloseBox(Form1()); });
-        meanwhile.Start();
-        BlockingPause::RepaintAndHold(Form1(), kPauseMs);
+        WhileThePauseRuns meanwhile(Form1());
+        meanwhile.Then([&] { hand.Click(*Form1().ImageLinesMinus); });
+        meanwhile.Then([&] { hand.Key(Form1(), Qt::Key_Space); });
+        meanwhile.Then([&] { hand.CloseBox(Form1()); });
+        meanwhile.Pause();
+        QVERIFY2(meanwhile.AllRanInThePause(), "the input was not all made during the pause");
         QCOMPARE(State().LineCount, lines);
         QCOMPARE(State().Balance, balance);
         QVERIFY(Form1().isVisible());
@@ -119,17 +178,17 @@ private slots:
     // shows once the pause is over.
     void anExposeDuringAPauseShowsThePausesPicture() {
         QImage atStart, afterExpose;
-        WhileThePauseRuns meanwhile;
-        meanwhile.At(20, [&] { atStart = OnScreen(); });
-        meanwhile.At(40, [&] {
+        WhileThePauseRuns meanwhile(Form1());
+        meanwhile.Then([&] { atStart = OnScreen(); });
+        meanwhile.Then([&] {
             Form1().Credit->setText("777");
             QWindow* handle = Form1().windowHandle();
             QWindowSystemInterface::handleExposeEvent<PlayerHand::Queued>(
                 handle, QRect(QPoint(), handle->size()));
         });
-        meanwhile.At(120, [&] { afterExpose = OnScreen(); });
-        meanwhile.Start();
-        BlockingPause::RepaintAndHold(Form1(), kPauseMs);
+        meanwhile.ThenOnceDelivered([&] { afterExpose = OnScreen(); });
+        meanwhile.Pause();
+        QVERIFY2(meanwhile.AllRanInThePause(), "the expose was not answered during the pause");
         QVERIFY(!atStart.isNull());
         QCOMPARE(afterExpose, atStart);
 

@@ -59,7 +59,9 @@ class RealInputTest : public QObject {
 
     // A spin whose screen holds three Bonus symbols has just stopped: the machine finishes it as
     // its last tick does, and the hand plays the bonus windows that come up.
-    void FinishBonusSpin(std::function<void(QWidget& window, int ms)> during) {
+    // `onTheBonusWin` plays the announcement once it is open; OK is clicked by default.
+    void FinishBonusSpin(std::function<void(QWidget& window, int ms)> during,
+                         std::function<void()> onTheBonusWin = {}) {
         State().ReelWindow = Screen("Bonus    Kafe  Salata  Skater    Kartofi",
                                     "Vodka    Vodka Kartofi Kartofi   Bira",
                                     "Kebapche Bonus Bonus   Nadenitsa Salata")
@@ -68,7 +70,7 @@ class RealInputTest : public QObject {
         draws->Add({1, 3, 0, 4, 2});                                     // the bottles
         draws->Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});  // the glasses
         pauses->during = during;
-        WhenOpen(program->Form3, [&] { ClickThroughBonus(*program, hand); });
+        WhenOpen(program->Form3, [&] { ClickThroughBonus(*program, hand, onTheBonusWin); });
         Form1().FinishSpin();
         TakeQueuedInput();
     }
@@ -330,15 +332,22 @@ private slots:
     }
 
     // A window acts only on keys pressed while it is open: Escape held down since it closed the
-    // pay table, or the last double-up, does not close the double-up that opens next (its
-    // auto-repeats and its release do nothing); a fresh Escape does.
+    // pay table, or the last double-up, does not close the window that opens next (its
+    // auto-repeats and its release do nothing), whether Escape is that window's ЗАПИС (the
+    // double-up) or its own close (the pay table, OK of the bonus win); a fresh Escape does.
     void aKeyHeldFromAnEarlierWindowDoesNothing_data() {
         QTest::addColumn<bool>("heldFromTheLastDoubleUp");
-        QTest::newRow("held since it closed the pay table") << false;
-        QTest::newRow("held since it ended the last double-up") << true;
+        QTest::addColumn<QString>("next");
+        for (const char* next : {"double-up", "pay table", "bonus win"}) {
+            QTest::addRow("held since it closed the pay table, then the %s", next)
+                << false << QString(next);
+            QTest::addRow("held since it ended the last double-up, then the %s", next)
+                << true << QString(next);
+        }
     }
     void aKeyHeldFromAnEarlierWindowDoesNothing() {
         QFETCH(bool, heldFromTheLastDoubleUp);
+        QFETCH(QString, next);
         if (heldFromTheLastDoubleUp) {
             AfterAWinOf(Form1(), 10);
             PlayDouble([&](TForm6& form) { hand.Key(form, Qt::Key_Escape); });  // collects
@@ -350,18 +359,36 @@ private slots:
             QVERIFY(!program->Form2.isVisible());
         }
 
-        AfterAWinOf(Form1(), 10);
+        // In the window that opens next: the held key repeats and is let go, then a new press.
         bool stayedOpen = false;
-        PlayDouble([&](TForm6& form) {
-            hand.Key(form, Qt::Key_Escape, true);  // the held key repeats, then is let go
-            QTimer::singleShot(20, [&] {
-                stayedOpen = Form6().isVisible();
-                hand.Key(Form6(), Qt::Key_Escape);  // a new press: collect
+        bool closedByTheNewPress = false;
+        const auto holdThenPress = [&](QWidget& window) {
+            auto* dialog = static_cast<QDialog*>(&window);
+            hand.Key(*dialog, Qt::Key_Escape, true);
+            QTimer::singleShot(20, [&, dialog] {
+                stayedOpen = dialog->isVisible();
+                hand.Key(*dialog, Qt::Key_Escape);
+                QTimer::singleShot(20, [&, dialog] {
+                    closedByTheNewPress = !dialog->isVisible();
+                    if (dialog->isVisible()) dialog->done(QDialog::Accepted);  // no hang
+                });
             });
-        });
+        };
+        if (next == "double-up") {
+            AfterAWinOf(Form1(), 10);
+            PlayDouble([&](TForm6& form) { holdThenPress(form); });
+            QCOMPARE(Form6().DoubleResult, 10);
+        } else if (next == "pay table") {
+            WhenModalOpens(holdThenPress);
+            hand.Click(*Form1().ImageTablica);
+            TakeQueuedInput();
+        } else {
+            const std::int64_t before = State().Balance;
+            FinishBonusSpin([](QWidget&, int) {}, [&] { holdThenPress(program->Form5); });
+            QVERIFY(State().Balance > before);  // OK credited the bonus once it closed
+        }
         QVERIFY(stayedOpen);
-        QVERIFY(!Form6().isVisible());
-        QCOMPARE(Form6().DoubleResult, 10);
+        QTRY_VERIFY(closedByTheNewPress);
     }
 };
 

@@ -111,6 +111,38 @@ private slots:
         QCOMPARE(At(area, 140, 10), kCellColour[1]);
     }
 
+    // While a reel runs fast its cells show their symbols' smeared copies; a value outside the
+    // symbols there keeps the cell's picture too, smeared, and the reader still reads the symbol
+    // it shows. (The smeared copies were once looked up by the value itself: 200 read far past
+    // them.)
+    void aValueOutsideTheSymbolsKeepsItsPictureOnAFastReel_data() {
+        QTest::addColumn<int>("value");
+        for (int value : {0, 16, 99, 200, 255}) QTest::addRow("%d", value) << value;
+    }
+    void aValueOutsideTheSymbolsKeepsItsPictureOnAFastReel() {
+        QFETCH(int, value);
+        ReelArea area(nullptr, 1);
+        MachineState state = FourCellScreen(area);
+        // Each symbol's smeared copies a plain colour of their own, unlike its sharp picture.
+        const auto smearedColour = [](int symbol) { return QColor(20 * symbol, 90, 160); };
+        for (SymbolPictures& step : area.Blurred)
+            for (int s = 1; s <= 4; ++s) {
+                step[std::size_t(s)] = QImage(125, 125, QImage::Format_RGB32);
+                step[std::size_t(s)].fill(smearedColour(s));
+            }
+        // Full speed: every reel moving, 60 px into a step.
+        state.SpinStep = 0;
+        state.SpinOffset = -65;
+        state.ReelSpinning = {true, true, true, true, true};
+        state.ReelOffset = {-65, -65, -65, -65, -65};
+        state.ReelWindow[0][2] = SymbolId(value);  // reel 1's middle cell held symbol 3
+        area.AssignCellPictures(state);
+        area.PaintReels(state);
+        QCOMPARE(At(area, 10, -65 + 2 * 125 + 10), smearedColour(3));
+        QCOMPARE(At(area, 135, -65 + 2 * 125 + 10), smearedColour(3));  // reel 2, as given
+        QCOMPARE(area.ShownSymbol(2, 0), SymbolId(3));
+    }
+
     void lineFourIsARedPolylineThroughItsSevenPoints() {
         const auto points = WinLinePoints(4);
         const std::array<QPoint, 7> expected{QPoint(10, 62),   QPoint(62, 62),   QPoint(187, 187),

@@ -19,7 +19,8 @@ namespace zebrovanta::testing {
 
 class XClient {
 public:
-    XClient() : connection_(xcb_connect(nullptr, nullptr)) {
+    // On the display named (DISPLAY's by default).
+    explicit XClient(const char* display = nullptr) : connection_(xcb_connect(display, nullptr)) {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         protocols_ = Atom("WM_PROTOCOLS");
         ping_ = Atom("_NET_WM_PING");
@@ -63,6 +64,22 @@ public:
             pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
             poll(&readable, 1, limitMs - waited);
         }
+    }
+
+    // The window manager's close request (the close box, Alt+F4) for the window; returns once
+    // the server has passed it on to the window's program.
+    void RequestClose(xcb_window_t window) {
+        xcb_client_message_event_t close{};
+        close.response_type = XCB_CLIENT_MESSAGE;
+        close.format = 32;
+        close.window = window;
+        close.type = protocols_;
+        close.data.data32[0] = Atom("WM_DELETE_WINDOW");
+        close.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&close));
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
 
     // The pixels the server shows for a part of the window (window coordinates).

@@ -58,6 +58,8 @@ public:
     ~XvfbServer() { Stop(); }
 
     bool Running() const { return !display_.empty(); }
+    // The server's display (":n").
+    const std::string& Display() const { return display_; }
     const char* WhyNot() const { return whyNot_.c_str(); }
 
 private:

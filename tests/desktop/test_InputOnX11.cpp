@@ -7,10 +7,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "WindowTesting.h"
+#include "XClient.h"
+#include "XRelay.h"
 #include "XvfbServer.h"
 #include "app/Program.h"
 #include "kit/Artwork.h"
@@ -21,11 +24,17 @@ using namespace zebrovanta::testing;
 
 namespace {
 
-// A left click at the centre of a component, made at the X server.
-void ClickOnTheServer(const QWidget& component) {
+// A left click at the centre of a component, made at the X server (straight at the server,
+// not through the relay the program's connection takes).
+void ClickOnTheServer(const XvfbServer& server, const QWidget& component) {
     const QPoint at = component.mapToGlobal(component.rect().center());
-    QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(at.x()),
-                                  QString::number(at.y()), "click", "1"});
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromStdString(server.Display()));
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                              QString::number(at.y()), "click", "1"});
+    xdotool.waitForFinished();
 }
 
 }  // namespace
@@ -33,7 +42,7 @@ void ClickOnTheServer(const QWidget& component) {
 class InputOnX11Test : public QObject {
     Q_OBJECT
 public:
-    explicit InputOnX11Test(const XvfbServer& server) : server_(server) {}
+    InputOnX11Test(const XvfbServer& server, XRelay& relay) : server_(server), relay_(relay) {}
 
 private slots:
     void initTestCase() {
@@ -72,13 +81,13 @@ private slots:
         int pauses = 0;
         machine.Pause.SetSleep([&](QWidget& window, int ms) {
             if (++pauses == 1) {
-                if (collectFirst) ClickOnTheServer(*doubleUp.Image3);
-                ClickOnTheServer(*machine.ImageStart);
+                if (collectFirst) ClickOnTheServer(server_, *doubleUp.Image3);
+                ClickOnTheServer(server_, *machine.ImageStart);
             }
             BlockingPause::RepaintAndHold(window, std::min(ms, 100));
         });
-        WhenOpen(doubleUp, [&] { ClickOnTheServer(*doubleUp.Image1); });
-        ClickOnTheServer(*machine.ImageDouble);
+        WhenOpen(doubleUp, [&] { ClickOnTheServer(server_, *doubleUp.Image1); });
+        ClickOnTheServer(server_, *machine.ImageDouble);
         QTRY_VERIFY(!doubleUp.isVisible());
         QTest::qWait(200);  // whatever the click would start, it has started by now
 
@@ -88,10 +97,80 @@ private slots:
         QVERIFY(MetersReconcile(machine.State));
     }
 
+    // Input the server took in the last instant of the double-up's last pause, which the program
+    // reads only once the double-up has begun to close: the relay holds back what the server
+    // sends, as a loaded machine's program may not have read its connection yet. The input was
+    // made while the double-up was open, so it belongs to the double-up: a click on СТАРТ starts
+    // no spin, and a close request on the machine closes nothing. (Closing, the double-up
+    // delivered only the input the program had already read; the click then spun, and the
+    // close request closed the game.)
+    void inputTakenInAModalWindowsLastInstantBelongsToIt_data() {
+        QTest::addColumn<bool>("closeRequest");
+        QTest::newRow("a click on СТАРТ") << false;
+        QTest::newRow("a close request on the machine") << true;
+    }
+    void inputTakenInAModalWindowsLastInstantBelongsToIt() {
+        if (!relay_.Running()) QSKIP("no relay to the X server: no display number was free");
+        QFETCH(bool, closeRequest);
+        Program program;
+        TForm1& machine = program.Form1;
+        TForm6& doubleUp = program.Form6;
+        machine.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&machine));
+        ExpectedDraws draws(machine.Random);
+        draws.script = {0u};  // beer: the vodka guess loses
+        AfterAWinOf(machine, 10);
+        const std::int64_t before = machine.State.Balance;
+        XClient windowManager(server_.Display().c_str());
+
+        int pauses = 0;
+        machine.Pause.SetSleep([&](QWidget& window, int ms) {
+            BlockingPause::RepaintAndHold(window, std::min(ms, 50));
+            // A loss shows through two pauses, then the window closes: the input comes now.
+            if (++pauses != 2) return;
+            const QPoint start =
+                machine.ImageStart->mapToGlobal(machine.ImageStart->rect().center());
+            QVERIFY(!doubleUp.frameGeometry().contains(start));  // the click lands on the machine
+            relay_.HoldWhatTheServerSends();
+            if (closeRequest)
+                windowManager.RequestClose(static_cast<xcb_window_t>(machine.winId()));
+            else
+                ClickOnTheServer(server_, *machine.ImageStart);
+            // Passed on a while later: long after the double-up has gone, unless its closing
+            // waits for the input made until then.
+            relay_.ReleaseAfter(300);
+        });
+        WhenOpen(doubleUp, [&] { ClickOnTheServer(server_, *doubleUp.Image1); });
+        ClickOnTheServer(server_, *machine.ImageDouble);
+        QTRY_COMPARE(pauses, 2);
+        QTRY_VERIFY(!doubleUp.isVisible());
+        QTRY_VERIFY(!relay_.Holding());
+        QTest::qWait(200);  // the held input has arrived, and whatever it would do, it has done
+
+        QCOMPARE(draws.unexpected, 0);
+        QVERIFY(machine.isVisible());
+        QVERIFY(!machine.Timer1->isActive());
+        QCOMPARE(machine.State.Balance, before - 10);
+        QVERIFY(MetersReconcile(machine.State));
+    }
+
 private:
     const XvfbServer& server_;
+    XRelay& relay_;
 };
 
-int main(int argc, char** argv) { return RunOnXvfb<InputOnX11Test>(argc, argv); }
+// The program reaches the server through a relay, which a test can make slow to pass on what
+// the server sends; the tools that play the player and the window manager go straight to it.
+int main(int argc, char** argv) {
+    XvfbServer server;
+    XRelay relay(server.Running() ? server.Display() : std::string());
+    if (!server.Running())
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    else if (relay.Running())
+        setenv("DISPLAY", relay.Display().c_str(), 1);
+    QApplication app(argc, argv);
+    InputOnX11Test test(server, relay);
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "test_InputOnX11.moc"

@@ -290,6 +290,25 @@ private slots:
         }
     }
 
+    // The first double-up of a run opens with both bars red, on screen as in the window's
+    // state, until the first blink sets them apart; later games open with the bars as the last
+    // one left them.
+    void theBarsAreBothRedUntilTheFirstBlink() {
+        AfterAWinOf(Form1(), 10);
+        bool bothLitOnOpening = false;
+        QImage onOpening;
+        PlayDouble([&](TForm6& form) {
+            bothLitOnOpening = form.BarLit(Drink::Vodka) && form.BarLit(Drink::Bira);
+            onOpening = form.grab().toImage();
+            form.Timer1Timer();
+            QCOMPARE(form.BarLit(Drink::Vodka), !form.BarLit(Drink::Bira));
+        });
+        QVERIFY(bothLitOnOpening);
+        const qreal ratio = onOpening.devicePixelRatio();
+        for (const QPoint& bar : {QPoint(304 + 52, 436 + 7), QPoint(440 + 52, 436 + 7)})
+            QCOMPARE(onOpening.pixelColor((bar * ratio)), QColor(255, 0, 0));
+    }
+
     // Every opening starts afresh: the random source is reseeded and the bars blink at 400 ms
     // again, however fast they blinked when the window last closed.
     void everyOpeningReseedsAndBlinksAt400() {

@@ -26,6 +26,12 @@ void VerifyReelRules(const MachineState& state) {
     }
 }
 
+// Where the draws are never computed side by side, a test of that road would quietly test the
+// one-after-another road again.
+constexpr const char* kOneAfterAnotherOnly =
+    "draws are computed one after another only here (no AVX-512 F, DQ, BW and VBMI, or the "
+    "plain roads forced): the side-by-side road is not taken";
+
 }  // namespace
 
 class ReelGeneratorTest : public QObject {
@@ -230,8 +236,7 @@ private slots:
         QTest::newRow("second try on a block's last draw") << 40 << 64 << 64;
     }
     void drawsComputedSideBySideAreTheSourcesDraws() {
-        if (!RandomSource::Lookahead::HasPeekWide())
-            QSKIP("this processor computes draws one after another only");
+        if (!RandomSource::Lookahead::HasPeekWide()) QSKIP(kOneAfterAnotherOnly);
         QFETCH(int, n);
         QFETCH(int, count);
         QFETCH(int, secondTryAt);
@@ -251,6 +256,47 @@ private slots:
         }
     }
 
+    // Side by side, only the high half of a mixed draw is multiplied by the range; where the
+    // low word of that product lies so near 2^32 that the low half's product could carry into
+    // the value, the block goes down the exact road, which here finds no second try: the values
+    // must then be the exact ones, whether the carry happens or not. The states were found by
+    // search (a few in 10^9 of them do this for a range of 40).
+    void aDrawNearACarryIsExact_data() {
+        QTest::addColumn<quint64>("state");  // the state at which the draw is mixed
+        QTest::addColumn<int>("draw");       // which draw of the block, 1..64
+        QTest::addColumn<bool>("carries");
+        const quint64 carrying = 0x1e0d0aae9640ef3aULL;
+        const quint64 notCarrying = 0x4d15369effa88187ULL;
+        QTest::newRow("a carry, first draw") << carrying << 1 << true;
+        QTest::newRow("a carry, mid-register") << carrying << 30 << true;
+        QTest::newRow("a carry, the block's last draw") << carrying << 64 << true;
+        QTest::newRow("near a carry that does not happen") << notCarrying << 41 << false;
+    }
+    void aDrawNearACarryIsExact() {
+        if (!RandomSource::Lookahead::HasPeekWide()) QSKIP(kOneAfterAnotherOnly);
+        QFETCH(quint64, state);
+        QFETCH(int, draw);
+        QFETCH(bool, carries);
+        // wyrand's mix of the state, and Lemire's range step of it for 40, worked out here.
+        constexpr std::uint64_t kMixer = 0xe7037ed1a0b428dbULL;
+        __extension__ typedef unsigned __int128 Wide;
+        const Wide product = Wide(state) * (state ^ kMixer);
+        const std::uint64_t x = std::uint64_t(product >> 64) ^ std::uint64_t(product);
+        const std::uint64_t top = (x >> 32) * 40;  // the product side by side
+        const Wide exact = Wide(x) * 40;
+        QVERIFY2(std::uint32_t(std::uint32_t(top) + 39) < 40, "the state is not near a carry");
+        // Lemire's test: a low half below the range (and below 2^64 mod 40 = 16) draws again.
+        QVERIFY2(std::uint64_t(exact) >= 40, "the draw may need a second try");
+        QCOMPARE(std::uint32_t(exact >> 64) != std::uint32_t(top >> 32), carries);
+
+        RandomSource source;
+        source.Seed(state - std::uint64_t(draw) * RandomSource::kWeyl);
+        std::uint8_t ahead[64];
+        QVERIFY(source.Borrow().PeekWide(40, 64, ahead));  // exact: no draw needs a second try
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(std::uint32_t(ahead[std::size_t(i)]), source.RandomBelow(40));
+    }
+
     // The generator takes a faster road than drawing one symbol at a time; it must deal exactly
     // what the plain one-at-a-time draws of the same source deal, with draws computed ahead one
     // after another and (where the processor can) side by side.
@@ -261,6 +307,7 @@ private slots:
     }
     void shiftsDealWhatPlainDrawsDeal() {
         QFETCH(bool, sideBySide);
+        if (sideBySide && !RandomSource::Lookahead::HasPeekWide()) QSKIP(kOneAfterAnotherOnly);
         RandomSource fast;
         fast.SetWideLookahead(sideBySide);
         RandomSource twin;
@@ -312,6 +359,7 @@ private slots:
         QFETCH(QList<int>, steps);
         QFETCH(int, secondTryAt);
         QFETCH(bool, sideBySide);
+        if (sideBySide && !RandomSource::Lookahead::HasPeekWide()) QSKIP(kOneAfterAnotherOnly);
         ReelSteps run{};
         for (std::size_t r = 0; r < kReelCount; ++r) run[r] = std::uint32_t(steps[qsizetype(r)]);
         RandomSource fast;
