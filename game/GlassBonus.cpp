@@ -50,4 +50,12 @@ GlassOutcome PickGlass(GlassBonus& bonus, MachineState& state, int glass) {
     return GlassOutcome::Decided;
 }
 
+int OpenedAlike(const GlassBonus& bonus, int glass) {
+    const std::uint32_t sum = bonus.Values[static_cast<std::size_t>(glass - 1)];
+    int alike = 0;
+    for (std::size_t k = 0; k < bonus.Values.size(); ++k)
+        if (bonus.Opened[k] && bonus.Values[k] == sum) ++alike;
+    return alike;
+}
+
 }  // namespace zebrovanta

@@ -49,4 +49,7 @@ enum class GlassOutcome {
 // on one glass never win its sum.
 GlassOutcome PickGlass(GlassBonus& bonus, MachineState& state, int glass);
 
+// How many open glasses show the sum of glass k (1..15), glass k among them if it is open.
+int OpenedAlike(const GlassBonus& bonus, int glass);
+
 }  // namespace zebrovanta
