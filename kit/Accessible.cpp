@@ -1,6 +1,7 @@
 #include "Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QWidget>
 
 namespace zebrovanta {
@@ -10,6 +11,7 @@ namespace {
 constexpr const char* kWindowRole = "zebrovantaWindowRole";
 constexpr const char* kDecoration = "zebrovantaDecoration";
 constexpr const char* kAnnouncer = "zebrovantaAnnouncement";
+constexpr const char* kSpeechLine = "zebrovantaSpeechLine";
 
 // Asks the component on every question rather than keeping a pointer to it: Qt may still ask
 // while the widget is being destroyed, when it has ceased to be a component.
@@ -87,13 +89,20 @@ public:
     }
 
 private:
+    // The status bar through which the window speaks comes last, as a status bar lies.
     QList<QWidget*> Children() const {
         QList<QWidget*> children;
+        QWidget* speechLine = nullptr;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child != nullptr && !child->isWindow() && !child->property(kDecoration).toBool())
+            if (child == nullptr || child->isWindow() || child->property(kDecoration).toBool())
+                continue;
+            if (child->objectName() == QLatin1String(kSpeechLine))
+                speechLine = child;
+            else
                 children.append(child);
         }
+        if (speechLine != nullptr) children.append(speechLine);
         return children;
     }
 };
@@ -117,23 +126,59 @@ void InstallFactory() {
 }
 
 // The window's notification: a component of no size that draws nothing and takes no click, so
-// the picture stays as it is; it shows anew with every announcement.
+// the picture stays as it is; it shows anew with every announcement. A window that closes
+// forgets it: shown with the window when it reopens, the old notification would be spoken as
+// news (a screen reader hears every component that shows), so it goes hidden and empty.
 class Announcement : public QWidget, public AccessibleComponent {
 public:
-    explicit Announcement(QWidget* window) : QWidget(window) {
+    Announcement(QWidget& line, QWidget& window) : QWidget(&line), window_(window) {
         setObjectName(kAnnouncer);
         setGeometry(0, 0, 1, 1);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
+        window.installEventFilter(this);
     }
     QAccessible::Role AccessibleRole() const override { return QAccessible::Notification; }
+    QString AccessibleValue() const override { return {}; }
+    bool AccessibleDisabled() const override { return false; }
+
+protected:
+    // A hide the window system makes (the window minimised) leaves the window open.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+            hide();
+            setAccessibleName(QString());
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// The notification lies in a status bar of no size. Orca speaks a notification with its role's
+// name before it ("notification Печалба 80"), about a second of speech every time, except one
+// in a status bar, which it speaks as its words alone; and Orca's key for the status bar
+// (Orca+Enter on the keypad, twice) reads the last announcement again.
+class SpeechLine : public QWidget, public AccessibleComponent {
+public:
+    explicit SpeechLine(QWidget& window) : QWidget(&window) {
+        setObjectName(kSpeechLine);
+        setGeometry(0, 0, 1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        new Announcement(*this, window);
+    }
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StatusBar; }
     QString AccessibleValue() const override { return {}; }
     bool AccessibleDisabled() const override { return false; }
 };
 
 Announcement* AnnouncementOf(const QWidget& window) {
-    return window.findChild<Announcement*>(kAnnouncer, Qt::FindDirectChildrenOnly);
+    const auto* line = window.findChild<SpeechLine*>(kSpeechLine, Qt::FindDirectChildrenOnly);
+    return line != nullptr ? line->findChild<Announcement*>(kAnnouncer, Qt::FindDirectChildrenOnly)
+                           : nullptr;
 }
 
 }  // namespace
@@ -149,7 +194,7 @@ QString NameWithValue(const QString& name, const QString& value) {
 void DescribeWindow(QWidget& window, QAccessible::Role role) {
     InstallFactory();
     window.setProperty(kWindowRole, static_cast<int>(role));
-    if (AnnouncementOf(window) == nullptr) new Announcement(&window);
+    if (AnnouncementOf(window) == nullptr) new SpeechLine(window);
 }
 
 void ConnectToScreenReaders() {
