@@ -7,9 +7,11 @@
 
 #include "DrinkArt.h"
 #include "FittedLabel.h"
+#include "Moments.h"
 #include "Unit3.h"
 #include "kit/Accessible.h"
 #include "kit/Picture.h"
+#include "kit/Speech.h"
 
 namespace zebrovanta {
 
@@ -150,6 +152,7 @@ void TForm4::FormShow() {
     }
     OpenGlassPick(Pick, State, Random);
     Picture::ShowWhichAct(*this);
+    Tell(*this, {GlassPickPrompt()});
 }
 
 void TForm4::GlassClick(int glass) {
@@ -160,8 +163,8 @@ void TForm4::GlassClick(int glass) {
     SetFittedPixelSize(label, kPickedValuePixels);
     SetFittedText(label, QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)]));
     label.show();
-    Announce(*this, outcome == GlassOutcome::Decided ? "Три чаши с еднакви суми: " + label.text()
-                                                     : label.text());
+    Tell(*this, {GlassOpenedPhrase(glass, Pick.Values[static_cast<std::size_t>(glass - 1)],
+                                   OpenedAlike(Pick, glass))});
     if (outcome == GlassOutcome::Decided) RevealGlasses();
 }
 
