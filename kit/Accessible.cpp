@@ -1,7 +1,6 @@
 #include "Accessible.h"
 
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QWidget>
 
 namespace zebrovanta {
@@ -125,36 +124,20 @@ void InstallFactory() {
     (void)installed;
 }
 
-// The window's notification: a component of no size that draws nothing and takes no click, so
-// the picture stays as it is; it shows anew with every announcement. A window that closes
-// forgets it: shown with the window when it reopens, the old notification would be spoken as
-// news (a screen reader hears every component that shows), so it goes hidden and empty.
+// The notification: a component of no size that draws nothing and takes no click, so the
+// picture stays as it is; it shows anew with every announcement.
 class Announcement : public QWidget, public AccessibleComponent {
 public:
-    Announcement(QWidget& line, QWidget& window) : QWidget(&line), window_(window) {
+    explicit Announcement(QWidget& line) : QWidget(&line) {
         setObjectName(kAnnouncer);
         setGeometry(0, 0, 1, 1);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
-        window.installEventFilter(this);
     }
     QAccessible::Role AccessibleRole() const override { return QAccessible::Notification; }
     QString AccessibleValue() const override { return {}; }
     bool AccessibleDisabled() const override { return false; }
-
-protected:
-    // A hide the window system makes (the window minimised) leaves the window open.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous()) {
-            hide();
-            setAccessibleName(QString());
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
 };
 
 // The notification lies in a status bar of no size. Orca speaks a notification with its role's
@@ -168,15 +151,26 @@ public:
         setGeometry(0, 0, 1, 1);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        new Announcement(*this, window);
+        new Announcement(*this);
     }
     QAccessible::Role AccessibleRole() const override { return QAccessible::StatusBar; }
     QString AccessibleValue() const override { return {}; }
     bool AccessibleDisabled() const override { return false; }
 };
 
+// Only the main window has a speech line; the windows it opens speak through it. Orca speaks
+// whatever shows in a dialog after the dialog's name and role ("Бонус dialog. Бутилка 3: X2."),
+// most of a second more every time, and a dialog's own notification, shown again with the
+// dialog when it reopened, was spoken as news.
+QWidget& MainWindowOf(const QWidget& window) {
+    const QWidget* main = &window;
+    while (main->parentWidget() != nullptr) main = main->parentWidget();
+    return const_cast<QWidget&>(*main);
+}
+
 Announcement* AnnouncementOf(const QWidget& window) {
-    const auto* line = window.findChild<SpeechLine*>(kSpeechLine, Qt::FindDirectChildrenOnly);
+    const auto* line =
+        MainWindowOf(window).findChild<SpeechLine*>(kSpeechLine, Qt::FindDirectChildrenOnly);
     return line != nullptr ? line->findChild<Announcement*>(kAnnouncer, Qt::FindDirectChildrenOnly)
                            : nullptr;
 }
@@ -194,7 +188,8 @@ QString NameWithValue(const QString& name, const QString& value) {
 void DescribeWindow(QWidget& window, QAccessible::Role role) {
     InstallFactory();
     window.setProperty(kWindowRole, static_cast<int>(role));
-    if (AnnouncementOf(window) == nullptr) new SpeechLine(window);
+    if (window.parentWidget() == nullptr && AnnouncementOf(window) == nullptr)
+        new SpeechLine(window);
 }
 
 void ConnectToScreenReaders() {

@@ -6,10 +6,10 @@
 // How Orca 43 takes it: the notification showing is spoken as "notification" and its name,
 // queued behind whatever Orca is still saying (its speech goes to speech-dispatcher at message
 // priority, and Orca never cancels it for a new event); Orca cuts its speech short only when the
-// player presses a key or the window loses the focus. So nothing said may be stale or long:
-// every window forgets its last announcement when it closes (reopened, it says only what is new),
-// and a moment's sentence is short enough to be spoken before the next moment comes, even a
-// free spin's, one every three seconds.
+// player presses a key or the window loses the focus. So nothing said may be stale or long: every
+// window speaks through the main window's one notification (a dialog's own was shown again with
+// the dialog when it reopened, and spoken as news), and a moment's sentence is short enough to be
+// spoken before the next moment comes, even a free spin's, one every three seconds.
 
 #include <QString>
 

@@ -215,7 +215,7 @@ private slots:
                                   "Button: [Банкноти]",    "StatusBar: "};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
         QTest::newRow("pay table")
-            << 2 << int(QAccessible::Dialog) << QStringList{"Graphic: Легенда", "StatusBar: "};
+            << 2 << int(QAccessible::Dialog) << QStringList{"Graphic: Легенда"};
         QStringList doubleUp;
         for (int slot = 1; slot <= 10; ++slot) doubleUp << QString("Button: Напитка %1").arg(slot);
         doubleUp << "Button: ПЕЧАЛБА 10";
@@ -225,8 +225,7 @@ private slots:
         doubleUp << "Button: ВОДКА"
                  << "Button: БИРА"
                  << "Button: ЗАПИС"
-                 << "Button: ЖОКЕР"
-                 << "StatusBar: ";
+                 << "Button: ЖОКЕР";
         QTest::newRow("double-up") << 6 << int(QAccessible::Dialog) << doubleUp;
     }
     void theWindowsReadWithoutDecoration() {
