@@ -70,18 +70,18 @@ std::string SpinKeyPhrase() { return "СТАРТ: интервал"; }
 // A free spin's result comes about three seconds after the last (a second's wait, two seconds of
 // spin), and espeak-ng says "Печалба 80. Игра 7 от 10." in about three: so a free spin tells only
 // its win, if any, and its place in the run. The balance is told after a paid spin and when the
-// run ends, when nothing follows at once.
+// run ends, when nothing follows at once. A bonus chain's win was told by its own window.
 std::vector<std::string> SpinNewsPhrases(std::int64_t lineWin, std::int64_t bonusWin,
                                          std::int64_t balance, const FreeSpinNews& news,
                                          const FreeSpinRun& run) {
     const bool freeSpin = run.Awarded > 0 && news.Started == 0;
     std::vector<std::string> phrases;
-    if (bonusWin > 0)
-        phrases.push_back(BonusWinPhrase(bonusWin));
-    else if (lineWin > 0)
-        phrases.push_back(WinPhrase(lineWin));
-    else if (news.Started == 0 && !freeSpin)
-        phrases.push_back(NoWinPhrase());
+    if (bonusWin == 0) {  // a bonus chain's windows told its line win and its bonus win
+        if (lineWin > 0)
+            phrases.push_back(WinPhrase(lineWin));
+        else if (news.Started == 0 && !freeSpin)
+            phrases.push_back(NoWinPhrase());
+    }
     if (news.Started > 0) phrases.push_back(FreeSpinsWonPhrase(news.Started));
     if (news.Retriggered > 0) phrases.push_back(FreeSpinsRetriggerPhrase(news.Retriggered));
     if (freeSpin && news.Retriggered == 0) phrases.push_back(FreeSpinCountPhrase(run));

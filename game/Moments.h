@@ -73,8 +73,8 @@ std::string StakePhrase(std::uint32_t lines, std::uint32_t lineBet, std::uint32_
 std::string SpinKeyPhrase();  // how to spin from the machine: "СТАРТ: интервал"
 // What a spin did, as the phrases of one short sentence: the win and the balance, the free-spin
 // run's news; the lines stay in the reel table's description. `bonusWin` is the bonus chain's
-// win, 0 where no chain ran (its line win was told before the chain began); `balance` is the
-// balance after the spin.
+// win, 0 where no chain ran (the chain's windows told its line win and its bonus win); `balance`
+// is the balance after the spin.
 std::vector<std::string> SpinNewsPhrases(std::int64_t lineWin, std::int64_t bonusWin,
                                          std::int64_t balance, const FreeSpinNews& news,
                                          const FreeSpinRun& run);

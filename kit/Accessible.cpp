@@ -142,8 +142,7 @@ public:
 
 // The notification lies in a status bar of no size. Orca speaks a notification with its role's
 // name before it ("notification Печалба 80"), about a second of speech every time, except one
-// in a status bar, which it speaks as its words alone; and Orca's key for the status bar
-// (Orca+Enter on the keypad, twice) reads the last announcement again.
+// in a status bar, which it speaks as its words alone.
 class SpeechLine : public QWidget, public AccessibleComponent {
 public:
     explicit SpeechLine(QWidget& window) : QWidget(&window) {

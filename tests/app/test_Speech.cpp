@@ -185,8 +185,9 @@ private slots:
     }
 
     // A run of free spins: its award, then each free spin's win and place, short enough to be
-    // spoken before the next free spin stops three seconds later (espeak-ng says about ten
-    // characters a second of these words and numbers), then the total and the balance.
+    // spoken before the next free spin stops 3.1 s later (espeak-ng through speech-dispatcher
+    // took 3.0 s for the 25 characters of "Печалба 80. Игра 7 от 10."), then the total and the
+    // balance.
     void freeSpinsTellTheirRun() {
         SpinTo(Screen("Skater Kartofi Kebapche Kafe   Vino", "Nadenitsa Kafe Skater Salata Bira",
                       "Salata Kebapche Vino Rakia  Skater"));
@@ -208,6 +209,27 @@ private slots:
                 QCOMPARE(news[0], QString("Игра %1 от 10.").arg(spin));
             if (spin < 10) QVERIFY2(news[0].size() <= 30, qPrintable(news[0]));
         }
+    }
+
+    // A bonus chain played by hand: the spin tells the bonus, each window what to do and what
+    // each pick uncovered, the bonus win how to close it, and the machine the new balance.
+    void aBonusChainTellsEachStep() {
+        ScriptSpinTo(Form1(), *draws,
+                     Screen("Bonus     Kebapche Bonus    Kafe   Bonus",
+                            "Nadenitsa Kafe     Kafe     Salata Bira",
+                            "Salata    Kartofi  Vino     Rakia  Koniak"));
+        draws->Add({1, 3, 0, 4, 2});  // bottles 1..5 hide 2, 4, 1, 5, 3
+        draws->Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});  // glasses 13-15: 450
+        WhenOpen(program->Form3, [&] { ClickThroughBonus(*program, hand); });
+        hand.Key(Form1(), Qt::Key_Space);
+        TakeQueuedInput();
+        RunSpin(Form1());
+        QCOMPARE(
+            Heard(),
+            QStringList({"Бонус игра.", "Изберете бутилка: клавиши 1 до 5.", "Бутилка 2: X4.",
+                         "Изберете три чаши с еднакви суми: стрелки и интервал.", "Чаша 13: 450.",
+                         "Чаша 14: 450, две еднакви.", "Чаша 15: 450, три еднакви.",
+                         "Бонус печалба 1800. OK: Enter.", "Баланс 6750."}));
     }
 
     // The double-up opens with the amount at stake and the choice with its keys, tells each

@@ -126,7 +126,7 @@ private slots:
 
     // What a spin says, most important first and short: the win and the balance after a paid
     // spin; in a free-spin run the win and where the run stands, the balance only at its end;
-    // after a bonus chain its win (the line win was told before the chain).
+    // after a bonus chain only the balance or the place in the run (the chain told its wins).
     void aSpinsNewsIsShort_data() {
         QTest::addColumn<QStringList>("phrases");
         QTest::addColumn<QString>("expected");
@@ -142,8 +142,7 @@ private slots:
         FreeSpinRun started{10, 0, 0};
         row("paid spin, win", SpinNewsPhrases(80, 0, 5030, {}, none), "Печалба 80|Баланс 5030");
         row("paid spin, nothing", SpinNewsPhrases(0, 0, 4950, {}, none), "Няма печалба");
-        row("paid spin, bonus", SpinNewsPhrases(30, 1800, 6830, {}, none),
-            "Бонус печалба 1800|Баланс 6830");
+        row("paid spin, bonus", SpinNewsPhrases(30, 1800, 6830, {}, none), "Баланс 6830");
         row("run starts with a win", SpinNewsPhrases(80, 0, 5030, {10, 0, false, 0}, started),
             "Печалба 80|Безплатни игри: 10");
         row("run starts, no win", SpinNewsPhrases(0, 0, 4950, {10, 0, false, 0}, started),
@@ -152,8 +151,7 @@ private slots:
         row("free spin, nothing", SpinNewsPhrases(0, 0, 5030, {}, seventh), "Игра 7 от 10");
         row("free spin retriggers", SpinNewsPhrases(15, 0, 5045, {0, 10, false, 0}, retriggered),
             "Печалба 15|Безплатни игри +10");
-        row("free spin with a bonus", SpinNewsPhrases(0, 900, 5930, {}, seventh),
-            "Бонус печалба 900|Игра 7 от 10");
+        row("free spin with a bonus", SpinNewsPhrases(0, 900, 5930, {}, seventh), "Игра 7 от 10");
         row("last free spin", SpinNewsPhrases(20, 0, 5400, {0, 0, true, 340}, none),
             "Печалба 20|Безплатни игри: общо 340|Баланс 5400");
         row("last free spin, nothing", SpinNewsPhrases(0, 0, 5380, {0, 0, true, 320}, none),
