@@ -161,10 +161,10 @@ public:
 // whatever shows in a dialog after the dialog's name and role ("Бонус dialog. Бутилка 3: X2."),
 // most of a second more every time, and a dialog's own notification, shown again with the
 // dialog when it reopened, was spoken as news.
-QWidget& MainWindowOf(const QWidget& window) {
+const QWidget& MainWindowOf(const QWidget& window) {
     const QWidget* main = &window;
     while (main->parentWidget() != nullptr) main = main->parentWidget();
-    return const_cast<QWidget&>(*main);
+    return *main;
 }
 
 Announcement* AnnouncementOf(const QWidget& window) {
