@@ -27,6 +27,7 @@
 #include "kit/KeyboardPlay.h"
 #include "kit/Picture.h"
 #include "kit/Placement.h"
+#include "kit/Speech.h"
 
 namespace zebrovanta {
 
@@ -48,6 +49,17 @@ constexpr const char* kSymbolArt[kSymbolCount + 1] = {"",
                                                       "symbols/x2",
                                                       "symbols/x5",
                                                       "symbols/x10"};
+
+// The stake as the meters show it: lines, stake per line, total stake.
+std::string StakeOf(const MachineState& state) {
+    return StakePhrase(state.LineCount, state.LineBet, state.TotalBet);
+}
+
+// R, or Р in a Cyrillic layout, repeats the last result in full.
+bool IsRepeatKey(const QKeyEvent& event) {
+    return event.modifiers() == Qt::NoModifier && !event.isAutoRepeat() &&
+           (event.key() == Qt::Key_R || event.key() == u'Р');
+}
 
 }  // namespace
 
@@ -240,6 +252,15 @@ void TForm1::FormShow() {
     Timer2->start();
 }
 
+// Where the player stands and how to play, told once the machine has the keyboard: a screen
+// reader then listens to it (it announces the window first), and the player can act on it.
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || openingTold_) return;
+    openingTold_ = true;
+    Tell(*this, {BalancePhrase(State.Balance), StakeOf(State), SpinKeyPhrase()});
+}
+
 void TForm1::RefreshMeters() {
     Credit->setText(QString::number(State.Balance));
     Lines->setText(QString::number(State.LineCount));
@@ -272,16 +293,21 @@ void TForm1::DisableControls() {
 }
 
 void TForm1::ImageLinesMinusClick() {
-    if (LinesMinus(State)) RefreshMeters();
+    if (LinesMinus(State)) StakeChanged();
 }
 void TForm1::ImageLinesPlusClick() {
-    if (LinesPlus(State)) RefreshMeters();
+    if (LinesPlus(State)) StakeChanged();
 }
 void TForm1::ImageKanalMinusClick() {
-    if (KanalMinus(State)) RefreshMeters();
+    if (KanalMinus(State)) StakeChanged();
 }
 void TForm1::ImageKanalPlusClick() {
-    if (KanalPlus(State)) RefreshMeters();
+    if (KanalPlus(State)) StakeChanged();
+}
+
+void TForm1::StakeChanged() {
+    RefreshMeters();
+    Tell(*this, {StakeOf(State)});
 }
 
 void TForm1::AssignCellPictures() { PaintBox1->AssignCellPictures(State); }
@@ -365,12 +391,12 @@ void TForm1::FinishSpin() {
     if (CreditLineWin(State) > 0) DrawWinLines();
     RefreshMeters();
     PaintBox1->ShowResult(QString::fromStdString(SpinSummary(State)));
-    Announce(*this, PaintBox1->Result());
     MarkTriggers(true);
     std::int64_t bonusWin = 0;
     if (BonusChainDue(State)) {
         // The pause shows the Bonus symbols framed and the chain named.
         Message->Tell(BonusTriggerPhrase());
+        Tell(*this, BonusDuePhrases(State.WinAmount));
         PaintReels();
         DrawWinLines();
         Pause(*this, 1000);
@@ -386,6 +412,8 @@ void TForm1::FinishSpin() {
     const std::uint32_t award = FreeSpinAward(CountSkater(State));
     AwardFreeSpins(State);
     LastFreeSpinNews = FinishSpinInRun(FreeRun, State.WinAmount + bonusWin, award, State.FreeSpins);
+    Tell(*this,
+         SpinNewsPhrases(State.WinAmount, bonusWin, State.Balance, LastFreeSpinNews, FreeRun));
     if (State.FreeSpins > 0) {
         Timer3->start();
         DisableControls();
@@ -416,6 +444,7 @@ void TForm1::ImageDoubleClick() {
     ReturnFromDoubleUp(State, Form6->DoubleResult);
     RefreshMeters();
     Message->Tell(DoubleUpPhrase(Form6->DoubleResult));
+    Tell(*this, DoubleUpEndPhrases(Form6->DoubleResult, State.Balance));
 }
 
 void TForm1::ImageTablicaClick() {
@@ -426,11 +455,22 @@ void TForm1::ImageTablicaClick() {
 // when a click would. Escape takes the focus off the buttons: Space and Return are Start again.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (PressButtonOfKey(*this, *event)) return;
+    if (IsRepeatKey(*event)) {
+        RepeatResult();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         setFocus(Qt::OtherFocusReason);
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The whole result, every winning line with it, and the balance: what the short sentence after
+// the spin left out.
+void TForm1::RepeatResult() {
+    if (PaintBox1->Result().isEmpty()) return;  // no spin yet
+    Announce(*this, PaintBox1->Result() + ' ' + Sentences({BalancePhrase(State.Balance)}));
 }
 
 }  // namespace zebrovanta

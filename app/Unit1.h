@@ -112,11 +112,14 @@ public:
     void FinishSpin();
     // What the last finished spin did to the free-spin run.
     FreeSpinNews LastFreeSpinNews;
+    // Tells the last spin's result again in full, every winning line with it (key R or Р).
+    void RepeatResult();
 
 protected:
     void showEvent(QShowEvent* event) override;
     // The buttons' keys press them; Escape leaves no button focused.
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void LaunchSpinCycle();
@@ -125,6 +128,8 @@ private:
     void MarkTriggers(bool bonusToo);
     // The message line names a paying line: the reels at rest mark it at once.
     void MarkNamedLine(int line);
+    // The meters show the new stake and the player hears it.
+    void StakeChanged();
     void Timer1Due();
 
     // Spin ticks keep to their nominal times (see Timer1Due).
@@ -137,6 +142,7 @@ private:
     TForm5* Form5 = nullptr;
     TForm6* Form6 = nullptr;
     bool shown_ = false;
+    bool openingTold_ = false;
 };
 
 }  // namespace zebrovanta

@@ -5,8 +5,10 @@
 
 #include "DrinkArt.h"
 #include "FittedLabel.h"
+#include "Moments.h"
 #include "kit/Accessible.h"
 #include "kit/Picture.h"
+#include "kit/Speech.h"
 
 namespace zebrovanta {
 
@@ -81,6 +83,7 @@ void TForm3::FormShow() {
     }
     OpenBottlePick(Pick, State, Random);
     Picture::ShowWhichAct(*this);
+    Tell(*this, {BottlePickPrompt()});
 }
 
 void TForm3::BottleClick(int bottle) {
@@ -90,7 +93,7 @@ void TForm3::BottleClick(int bottle) {
     SetFittedPixelSize(label, kPickedValuePixels);
     SetFittedText(label, MultiplierText(State.BonusMultiplier));
     label.show();
-    Announce(*this, Bottle(bottle).accessibleName() + ": " + label.text());
+    Tell(*this, {BottlePickedPhrase(bottle, State.BonusMultiplier)});
     RevealBottles();
 }
 

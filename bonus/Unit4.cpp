@@ -9,9 +9,11 @@
 #include "DrinkArt.h"
 #include "FittedLabel.h"
 #include "MatchRing.h"
+#include "Moments.h"
 #include "Unit3.h"
 #include "kit/Accessible.h"
 #include "kit/Picture.h"
+#include "kit/Speech.h"
 
 namespace zebrovanta {
 
@@ -156,6 +158,7 @@ void TForm4::FormShow() {
     for (MatchRing* ring : rings_) ring->hide();
     OpenGlassPick(Pick, State, Random);
     Picture::ShowWhichAct(*this);
+    Tell(*this, {GlassPickPrompt()});
 }
 
 QList<int> TForm4::RingedGlasses() const {
@@ -179,8 +182,8 @@ void TForm4::GlassClick(int glass) {
     SetFittedPixelSize(label, kPickedValuePixels);
     SetFittedText(label, QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)]));
     label.show();
-    Announce(*this, outcome == GlassOutcome::Decided ? "Три чаши с еднакви суми: " + label.text()
-                                                     : label.text());
+    Tell(*this, {GlassOpenedPhrase(glass, Pick.Values[static_cast<std::size_t>(glass - 1)],
+                                   OpenedAlike(Pick, glass))});
     if (outcome == GlassOutcome::Decided) RevealGlasses();
 }
 

@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "Moments.h"
 #include "SpinCycle.h"
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/Picture.h"
+#include "kit/Speech.h"
 
 namespace zebrovanta {
 
@@ -53,7 +55,7 @@ void TForm5::FormShow() {
                         .arg(State.BonusMultiplier)
                         .arg(State.LineBet)
                         .arg(win));
-    Announce(*this, Image1->accessibleName() + " " + win + ". " + Label2->text());
+    Tell(*this, {BonusWinPhrase(BonusWin(State)), OkKeyPhrase()});
 }
 
 void TForm5::Image2Click() { accept(); }

@@ -6,12 +6,14 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "Moments.h"
 #include "app/Unit1.h"
 #include "double/RaisedPanel.h"
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/KeyboardPlay.h"
 #include "kit/Picture.h"
+#include "kit/Speech.h"
 
 namespace zebrovanta {
 
@@ -183,6 +185,7 @@ void TForm6::FormShow() {
     Timer1->setInterval(BlinkIntervalMs(0));
     ShowHistory();
     Picture::ShowWhichAct(*this);
+    Tell(*this, {DoubleUpPrompt(DoubleResult, TakesJoker(Game, State))});
 }
 
 void TForm6::Image1Click() { Guess(Drink::Vodka); }
@@ -214,7 +217,7 @@ void TForm6::Image4Click() {
     const StepResult step = PlayJoker(Game, State);
     Image4->hide();
     ShowStep(step);
-    AnnounceStep(step, Image4->accessibleName());
+    AnnounceStep(step, QString::fromStdString(JokerWord()));
     if (step.GameOver) EndGame({kGameOverPauseMs});
 }
 
@@ -268,16 +271,13 @@ bool TForm6::BarLit(Drink drink) const {
     return (drink == Drink::Vodka ? Shape1 : Shape2)->autoFillBackground();
 }
 
-// What a sighted player sees a result do: the drink drawn (or the joker), the rung and its state.
+// What a sighted player sees a result do: the drink drawn (or the joker), won or lost, and the
+// amount at stake now.
 void TForm6::AnnounceStep(const StepResult& step, const QString& cause) {
-    const QLabel* rung = PanelOfStep(step.Step);
-    Announce(*this, cause + ". " + rung->accessibleName() + " " + rung->accessibleDescription() +
-                        ": " + QString::number(DoubleResult) + ".");
+    Tell(*this, {DoubleUpStepPhrase(cause.toStdString(), step.Won, DoubleResult)});
 }
 
-QString TForm6::DrinkName(Drink drink) const {
-    return (drink == Drink::Vodka ? Image1 : Image2)->accessibleName();
-}
+QString TForm6::DrinkName(Drink drink) const { return QString::fromStdString(DrinkWord(drink)); }
 
 // Each pause repaints the window first, so the end of the game is on screen throughout.
 void TForm6::EndGame(std::initializer_list<int> pausesMs) {

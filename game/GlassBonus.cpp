@@ -58,4 +58,12 @@ std::array<bool, kGlassCount> MatchedGlasses(const GlassBonus& bonus, const Mach
     return matched;
 }
 
+int OpenedAlike(const GlassBonus& bonus, int glass) {
+    const std::uint32_t sum = bonus.Values[static_cast<std::size_t>(glass - 1)];
+    int alike = 0;
+    for (std::size_t k = 0; k < bonus.Values.size(); ++k)
+        if (bonus.Opened[k] && bonus.Values[k] == sum) ++alike;
+    return alike;
+}
+
 }  // namespace zebrovanta

@@ -53,4 +53,7 @@ GlassOutcome PickGlass(GlassBonus& bonus, MachineState& state, int glass);
 // match the window marks while it uncovers the rest. None while no sum has been won.
 std::array<bool, kGlassCount> MatchedGlasses(const GlassBonus& bonus, const MachineState& state);
 
+// How many open glasses show the sum of glass k (1..15), glass k among them if it is open.
+int OpenedAlike(const GlassBonus& bonus, int glass);
+
 }  // namespace zebrovanta

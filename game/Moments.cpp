@@ -79,4 +79,74 @@ std::string DoubleUpPhrase(std::int64_t result) {
     return result > 0 ? DoubleUpCollectPhrase(result) : DoubleUpLostPhrase();
 }
 
+std::string StakePhrase(std::uint32_t lines, std::uint32_t lineBet, std::uint32_t totalBet) {
+    return "Линии " + std::to_string(lines) + ", канал " + std::to_string(lineBet) + ", залог " +
+           std::to_string(totalBet);
+}
+std::string SpinKeyPhrase() { return "СТАРТ: интервал"; }
+
+// A free spin's result comes about three seconds after the last (a second's wait, two seconds of
+// spin), and espeak-ng says "Печалба 80. Игра 7 от 10." in about three: so a free spin tells only
+// its win, if any, and its place in the run. The balance is told after a paid spin and when the
+// run ends, when nothing follows at once. A bonus chain's win was told by its own window.
+std::vector<std::string> SpinNewsPhrases(std::int64_t lineWin, std::int64_t bonusWin,
+                                         std::int64_t balance, const FreeSpinNews& news,
+                                         const FreeSpinRun& run) {
+    const bool freeSpin = run.Awarded > 0 && news.Started == 0;
+    std::vector<std::string> phrases;
+    if (bonusWin == 0) {  // a bonus chain's windows told its line win and its bonus win
+        if (lineWin > 0)
+            phrases.push_back(WinPhrase(lineWin));
+        else if (news.Started == 0 && !freeSpin)
+            phrases.push_back(NoWinPhrase());
+    }
+    if (news.Started > 0) phrases.push_back(FreeSpinsWonPhrase(news.Started));
+    if (news.Retriggered > 0) phrases.push_back(FreeSpinsRetriggerPhrase(news.Retriggered));
+    if (freeSpin && news.Retriggered == 0) phrases.push_back(FreeSpinCountPhrase(run));
+    if (news.Ended) phrases.push_back(FreeSpinsTotalPhrase(news.Total));
+    if (run.Awarded == 0 && (lineWin > 0 || bonusWin > 0 || news.Ended))
+        phrases.push_back(BalancePhrase(balance));
+    return phrases;
+}
+
+std::vector<std::string> BonusDuePhrases(std::int64_t lineWin) {
+    std::vector<std::string> phrases;
+    if (lineWin > 0) phrases.push_back(WinPhrase(lineWin));
+    phrases.push_back(BonusTriggerPhrase());
+    return phrases;
+}
+
+std::string BottlePickPrompt() { return "Изберете бутилка: клавиши 1 до 5"; }
+std::string BottlePickedPhrase(int bottle, std::uint32_t multiplier) {
+    return "Бутилка " + std::to_string(bottle) + ": X" + std::to_string(multiplier);
+}
+std::string GlassPickPrompt() { return "Изберете три чаши с еднакви суми: стрелки и интервал"; }
+std::string GlassOpenedPhrase(int glass, std::uint32_t sum, int same) {
+    std::string phrase = "Чаша " + std::to_string(glass) + ": " + std::to_string(sum);
+    if (same == 2) phrase += ", две еднакви";
+    if (same >= 3) phrase += ", три еднакви";
+    return phrase;
+}
+std::string OkKeyPhrase() { return "OK: Enter"; }
+
+std::string DoubleUpPrompt(std::int64_t stake, bool jokerOffered) {
+    std::string phrase = "Дубъл " + std::to_string(stake) + ": " + DrinkWord(Drink::Vodka) +
+                         " или " + DrinkWord(Drink::Bira) + "? V, B, ";
+    if (jokerOffered) phrase += JokerWord() + " J, ";
+    return phrase + "ЗАПИС Z";
+}
+std::string DrinkWord(Drink drink) { return drink == Drink::Vodka ? "ВОДКА" : "БИРА"; }
+std::string JokerWord() { return "ЖОКЕР"; }
+std::string DoubleUpStepPhrase(const std::string& cause, bool won, std::int64_t amount) {
+    return cause + (won ? ": печели " + std::to_string(amount) : std::string(": губи"));
+}
+std::vector<std::string> DoubleUpEndPhrases(std::int64_t collected, std::int64_t balance) {
+    return {collected > 0 ? DoubleUpCollectPhrase(collected) : DoubleUpLostPhrase(),
+            BalancePhrase(balance)};
+}
+
+std::string FreeSpinCountPhrase(const FreeSpinRun& run) {
+    return "Игра " + std::to_string(run.Played) + " от " + std::to_string(run.Awarded);
+}
+
 }  // namespace zebrovanta

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DoubleUp.h"
 #include "Readings.h"
 
 namespace zebrovanta {
@@ -82,5 +83,40 @@ std::vector<Told> SpinEndTold(const MachineState& state, const FreeSpinNews& new
                               std::int64_t bonusWin, const FreeSpinRun& run);
 // What the double-up handed back: the amount collected, or the loss.
 std::string DoubleUpPhrase(std::int64_t result);
+
+// What a player hears as it happens, most important first.
+// The stake after a change: lines, stake per line and total stake: "Линии 20, канал 2, залог 40".
+std::string StakePhrase(std::uint32_t lines, std::uint32_t lineBet, std::uint32_t totalBet);
+std::string SpinKeyPhrase();  // how to spin from the machine: "СТАРТ: интервал"
+// What a spin did, as the phrases of one short sentence: the win and the balance, the free-spin
+// run's news; the lines stay in the reel table's description. `bonusWin` is the bonus chain's
+// win, 0 where no chain ran (the chain's windows told its line win and its bonus win); `balance`
+// is the balance after the spin.
+std::vector<std::string> SpinNewsPhrases(std::int64_t lineWin, std::int64_t bonusWin,
+                                         std::int64_t balance, const FreeSpinNews& news,
+                                         const FreeSpinRun& run);
+// A spin that opens the bonus chain: its line win, if any, then the bonus.
+std::vector<std::string> BonusDuePhrases(std::int64_t lineWin);
+std::string BottlePickPrompt();  // "Изберете бутилка: клавиши 1 до 5"
+std::string BottlePickedPhrase(int bottle, std::uint32_t multiplier);  // "Бутилка 4: X3"
+// "Изберете три чаши с еднакви суми: стрелки и интервал"
+std::string GlassPickPrompt();
+// A glass opened, its sum and how many opened glasses now show that sum: "Чаша 6: 20",
+// "Чаша 6: 20, две еднакви", "Чаша 6: 20, три еднакви".
+std::string GlassOpenedPhrase(int glass, std::uint32_t sum, int same);
+std::string OkKeyPhrase();  // how to close the bonus win: "OK: Enter"
+// The double-up opens: the amount at stake and the choice, with the keys:
+// "Дубъл 80: ВОДКА или БИРА? V, B, ЖОКЕР J, ЗАПИС Z" (without the joker once it is used).
+std::string DoubleUpPrompt(std::int64_t stake, bool jokerOffered);
+std::string DrinkWord(Drink drink);  // the word on the guess: "ВОДКА", "БИРА"
+std::string JokerWord();             // "ЖОКЕР"
+// What decided a rung (a drink's word, the joker's) and what it did: "ВОДКА: печели 160",
+// "БИРА: губи".
+std::string DoubleUpStepPhrase(const std::string& cause, bool won, std::int64_t amount);
+// The double-up is over and the balance holds what came back: "Дубъл: записани 160" or
+// "Дубъл: загубено", then "Баланс 5110".
+std::vector<std::string> DoubleUpEndPhrases(std::int64_t collected, std::int64_t balance);
+// A free spin's place in its run, short enough for a free spin's news: "Игра 7 от 10".
+std::string FreeSpinCountPhrase(const FreeSpinRun& run);
 
 }  // namespace zebrovanta

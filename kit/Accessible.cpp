@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kWindowRole = "zebrovantaWindowRole";
 constexpr const char* kDecoration = "zebrovantaDecoration";
 constexpr const char* kAnnouncer = "zebrovantaAnnouncement";
+constexpr const char* kSpeechLine = "zebrovantaSpeechLine";
 
 // Asks the component on every question rather than keeping a pointer to it: Qt may still ask
 // while the widget is being destroyed, when it has ceased to be a component.
@@ -112,13 +113,20 @@ public:
     }
 
 private:
+    // The status bar through which the window speaks comes last, as a status bar lies.
     QList<QWidget*> Children() const {
         QList<QWidget*> children;
+        QWidget* speechLine = nullptr;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child != nullptr && !child->isWindow() && !child->property(kDecoration).toBool())
+            if (child == nullptr || child->isWindow() || child->property(kDecoration).toBool())
+                continue;
+            if (child->objectName() == QLatin1String(kSpeechLine))
+                speechLine = child;
+            else
                 children.append(child);
         }
+        if (speechLine != nullptr) children.append(speechLine);
         return children;
     }
 };
@@ -141,11 +149,11 @@ void InstallFactory() {
     (void)installed;
 }
 
-// The window's notification: a component of no size that draws nothing and takes no click, so
-// the picture stays as it is; it shows anew with every announcement.
+// The notification: a component of no size that draws nothing and takes no click, so the
+// picture stays as it is; it shows anew with every announcement.
 class Announcement : public QWidget, public AccessibleComponent {
 public:
-    explicit Announcement(QWidget* window) : QWidget(window) {
+    explicit Announcement(QWidget& line) : QWidget(&line) {
         setObjectName(kAnnouncer);
         setGeometry(0, 0, 1, 1);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -157,8 +165,38 @@ public:
     bool AccessibleDisabled() const override { return false; }
 };
 
+// The notification lies in a status bar of no size. Orca speaks a notification with its role's
+// name before it ("notification Печалба 80"), about a second of speech every time, except one
+// in a status bar, which it speaks as its words alone.
+class SpeechLine : public QWidget, public AccessibleComponent {
+public:
+    explicit SpeechLine(QWidget& window) : QWidget(&window) {
+        setObjectName(kSpeechLine);
+        setGeometry(0, 0, 1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        new Announcement(*this);
+    }
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StatusBar; }
+    QString AccessibleValue() const override { return {}; }
+    bool AccessibleDisabled() const override { return false; }
+};
+
+// Only the main window has a speech line; the windows it opens speak through it. Orca speaks
+// whatever shows in a dialog after the dialog's name and role ("Бонус dialog. Бутилка 3: X2."),
+// most of a second more every time, and a dialog's own notification, shown again with the
+// dialog when it reopened, was spoken as news.
+const QWidget& MainWindowOf(const QWidget& window) {
+    const QWidget* main = &window;
+    while (main->parentWidget() != nullptr) main = main->parentWidget();
+    return *main;
+}
+
 Announcement* AnnouncementOf(const QWidget& window) {
-    return window.findChild<Announcement*>(kAnnouncer, Qt::FindDirectChildrenOnly);
+    const auto* line =
+        MainWindowOf(window).findChild<SpeechLine*>(kSpeechLine, Qt::FindDirectChildrenOnly);
+    return line != nullptr ? line->findChild<Announcement*>(kAnnouncer, Qt::FindDirectChildrenOnly)
+                           : nullptr;
 }
 
 }  // namespace
@@ -174,7 +212,8 @@ QString NameWithValue(const QString& name, const QString& value) {
 void DescribeWindow(QWidget& window, QAccessible::Role role) {
     InstallFactory();
     window.setProperty(kWindowRole, static_cast<int>(role));
-    if (AnnouncementOf(window) == nullptr) new Announcement(&window);
+    if (window.parentWidget() == nullptr && AnnouncementOf(window) == nullptr)
+        new SpeechLine(window);
 }
 
 void ConnectToScreenReaders() {

@@ -56,16 +56,18 @@ QString KeyBinding(const QStringList& keys);
 // What a screen reader reads as a component's name: its name, then its value if it has one.
 QString NameWithValue(const QString& name, const QString& value);
 
-// Makes a top-level window read as `role`, without its decoration, and gives it the
-// notification through which Announce speaks.
+// Makes a top-level window read as `role`, without its decoration. The main window (one with
+// no parent) gets the notification through which Announce speaks for it and every window it
+// opens.
 void DescribeWindow(QWidget& window, QAccessible::Role role);
 // Leaves a component out of its window's tree: it only decorates, or repeats what another
 // component reads.
 void HideFromScreenReaders(QWidget& component);
 // Tells a screen reader what has just changed in the window (a spin's result, a drink drawn).
-// The window's notification shows with the text as its name; it stays readable until the next.
+// The main window's notification shows with the text as its name; it stays readable until the
+// next.
 void Announce(QWidget& window, const QString& text);
-// The window's last announcement; empty before the first.
+// The last announcement of the window's main window; empty before the first.
 QString LastAnnouncement(const QWidget& window);
 
 }  // namespace zebrovanta

@@ -150,7 +150,7 @@ private slots:
             atPauses << Buttons(form).join(" | ");
         });
         form.BottleClick(2);
-        QCOMPARE(announced, QString("Бутилка 2: X4"));
+        QCOMPARE(announced, QString("Бутилка 2: X4."));
         QCOMPARE(atPauses.size(), 6);
         QCOMPARE(atPauses.front(),
                  "[Бутилка 1] | [Бутилка 2 X4] | [Бутилка 3] | [Бутилка 4] | [Бутилка 5]");
@@ -172,17 +172,21 @@ private slots:
         QCOMPARE(Found(form, QAccessible::Graphic),
                  QStringList({"Бутилка 4 X2", "ИЗБЕРЕТЕ ТРИ ЧАШИ С ЕДНАКВИ СУМИ"}));
         form.GlassClick(14);
-        QCOMPARE(LastAnnouncement(form), QString("450"));
+        QCOMPARE(LastAnnouncement(form), QString("Чаша 14: 450."));
         form.GlassClick(4);
         QCOMPARE(Buttons(form),
                  QStringList({"Чаша 1", "Чаша 2", "Чаша 3", "[Чаша 4 30]", "Чаша 5", "Чаша 6",
                               "Чаша 7", "Чаша 8", "Чаша 9", "Чаша 10", "Чаша 11", "Чаша 12",
                               "Чаша 13", "[Чаша 14 450]", "Чаша 15"}));
         QStringList atPauses;
-        AtEveryPause([&](QWidget&, int) { atPauses << Buttons(form).join(" | "); });
+        QString announced;
+        AtEveryPause([&](QWidget&, int) {
+            if (atPauses.isEmpty()) announced = LastAnnouncement(form);
+            atPauses << Buttons(form).join(" | ");
+        });
         form.GlassClick(13);
         form.GlassClick(15);
-        QCOMPARE(LastAnnouncement(form), QString("Три чаши с еднакви суми: 450"));
+        QCOMPARE(announced, QString("Чаша 15: 450, три еднакви."));
         QCOMPARE(atPauses.size(), 16);
         QCOMPARE(atPauses.front(),
                  "[Чаша 1] | [Чаша 2] | [Чаша 3] | [Чаша 4 30] | [Чаша 5] | [Чаша 6] | "
@@ -208,7 +212,7 @@ private slots:
                                   "Button: ЛИНИИ -",       "Button: ЛИНИИ +",
                                   "Button: КАНАЛ -",       "Button: КАНАЛ +",
                                   "Table: Барабани",       "StaticText: Безплатни игри",
-                                  "Button: [Банкноти]"};
+                                  "Button: [Банкноти]",    "StatusBar: "};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
         QTest::newRow("pay table") << 2 << int(QAccessible::Dialog)
                                    << QStringList{"List: Легенда", "Button: ПРАВИЛА"};
@@ -216,8 +220,8 @@ private slots:
         for (int slot = 1; slot <= 10; ++slot) doubleUp << QString("Button: Напитка %1").arg(slot);
         doubleUp << "Button: ПЕЧАЛБА 10";
         for (int rung = 1; rung <= 7; ++rung)
-            doubleUp << QString("StaticText: Стъпало %1 %2").arg(rung).arg(10 << rung);
-        doubleUp.replace(17, "StaticText: Стъпало 7 3000");
+            doubleUp << QString("ListItem: Стъпало %1 %2").arg(rung).arg(10 << rung);
+        doubleUp.replace(17, "ListItem: Стъпало 7 3000");
         doubleUp << "Button: ВОДКА"
                  << "Button: БИРА"
                  << "Button: ЗАПИС"
@@ -353,7 +357,7 @@ private slots:
     }
 
     // The reel area reads as a table of three rows by five reels named by their symbols, and
-    // its description is the result of the last spin, which the machine also announces.
+    // its description is the result of the last spin in full; the machine announces it short.
     void theReelsReadTheirSymbolsAndTheResult() {
         State().ReelWindow =
             Screen("Kafe   Bira   Salata  Vino    Kartofi", "Vodka  Vodka  Kartofi Salata  Vino",
@@ -387,8 +391,14 @@ private slots:
         const QString result =
             "Печалба 15. Линия 1: 2 Водка, 5. Линия 20: 2 Водка, 5. Линия 21: 2 Водка, 5.";
         QCOMPARE(reels->text(QAccessible::Description), result);
-        QCOMPARE(LastAnnouncement(Form1()), result);
-        QCOMPARE(Tree(Form1()).last(), "Notification: " + result);
+        QCOMPARE(LastAnnouncement(Form1()), QString("Печалба 15. Баланс 5015."));
+        // The announcement is a notification in the window's status bar.
+        QCOMPARE(Tree(Form1()).last(), QString("StatusBar: "));
+        QAccessibleInterface* line =
+            Described(&Form1())->child(Described(&Form1())->childCount() - 1);
+        QCOMPARE(line->childCount(), 1);
+        QCOMPARE(line->child(0)->role(), QAccessible::Notification);
+        QCOMPARE(line->child(0)->text(QAccessible::Name), QString("Печалба 15. Баланс 5015."));
         QCOMPARE(Reading(Named(Form1(), "БАЛАНС")), "БАЛАНС 5015");
     }
 
@@ -442,7 +452,7 @@ private slots:
         QCOMPARE(Buttons(form), QStringList({"OK"}));
         QCOMPARE(Found(form, QAccessible::Graphic), QStringList({"ВИЕ СПЕЧЕЛИХТЕ"}));
         QCOMPARE(Found(form, QAccessible::StaticText), QStringList({"3600", "450 x 4 x 2 = 3600"}));
-        QCOMPARE(LastAnnouncement(form), QString("ВИЕ СПЕЧЕЛИХТЕ 3600. 450 x 4 x 2 = 3600"));
+        QCOMPARE(LastAnnouncement(form), QString("Бонус печалба 3600. OK: Enter."));
     }
 
     // The double-up reads its ladder and the amount at stake; the guesses and the joker act
@@ -462,7 +472,7 @@ private slots:
         WhenModalOpens([&](QWidget&) {
             for (QLabel* rung : {form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5,
                                  form.Panel6, form.Panel7}) {
-                QCOMPARE(Described(rung)->role(), QAccessible::StaticText);
+                QCOMPARE(Described(rung)->role(), QAccessible::ListItem);
                 ladder << Reading(Described(rung));
             }
             buttons = Buttons(form);
@@ -486,10 +496,10 @@ private slots:
         // The joker wins the first rung and records the last guess of the run, beer; it is gone.
         QCOMPARE(afterJoker, QStringList({"Напитка 1 БИРА", "Напитка 2"}) + emptySlots +
                                  QStringList({"ПЕЧАЛБА 20", "ВОДКА", "БИРА", "ЗАПИС", "спечелено",
-                                              "ЖОКЕР. Стъпало 1 спечелено: 20."}));
+                                              "ЖОКЕР: печели 20."}));
         QCOMPARE(afterLoss, QStringList({"Напитка 1 БИРА", "Напитка 2 БИРА"}) + emptySlots +
                                 QStringList({"ПЕЧАЛБА 0", "[ВОДКА]", "[БИРА]", "ЗАПИС", "загубено",
-                                             "БИРА. Стъпало 2 загубено: 0."}));
+                                             "БИРА: губи."}));
         // The joker is used up: hidden, and greyed should it ever show.
         QVERIFY(Described(form.Image4)->state().disabled);
     }

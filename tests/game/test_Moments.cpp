@@ -98,6 +98,27 @@ private slots:
         row("bonus win", BonusWinPhrase(1800), "Бонус печалба 1800");
         row("double-up collected", DoubleUpCollectPhrase(3136), "Дубъл: записани 3136");
         row("double-up lost", DoubleUpLostPhrase(), "Дубъл: загубено");
+        row("stake", StakePhrase(20, 2, 40), "Линии 20, канал 2, залог 40");
+        row("how to spin", SpinKeyPhrase(), "СТАРТ: интервал");
+        row("bottle prompt", BottlePickPrompt(), "Изберете бутилка: клавиши 1 до 5");
+        row("bottle picked", BottlePickedPhrase(4, 3), "Бутилка 4: X3");
+        row("glass prompt", GlassPickPrompt(),
+            "Изберете три чаши с еднакви суми: стрелки и интервал");
+        row("glass opened", GlassOpenedPhrase(6, 20, 1), "Чаша 6: 20");
+        row("glass opened, two alike", GlassOpenedPhrase(6, 20, 2), "Чаша 6: 20, две еднакви");
+        row("glass opened, three alike", GlassOpenedPhrase(11, 450, 3),
+            "Чаша 11: 450, три еднакви");
+        row("bonus win closes", OkKeyPhrase(), "OK: Enter");
+        row("double-up opens", DoubleUpPrompt(80, true),
+            "Дубъл 80: ВОДКА или БИРА? V, B, ЖОКЕР J, ЗАПИС Z");
+        row("double-up opens, joker used", DoubleUpPrompt(160, false),
+            "Дубъл 160: ВОДКА или БИРА? V, B, ЗАПИС Z");
+        row("vodka", DrinkWord(Drink::Vodka), "ВОДКА");
+        row("beer", DrinkWord(Drink::Bira), "БИРА");
+        row("joker", JokerWord(), "ЖОКЕР");
+        row("rung won", DoubleUpStepPhrase("ВОДКА", true, 160), "ВОДКА: печели 160");
+        row("rung lost", DoubleUpStepPhrase("БИРА", false, 0), "БИРА: губи");
+        row("free spin's place", FreeSpinCountPhrase({10, 7, 0}), "Игра 7 от 10");
     }
     void theMomentsAreToldInWords() {
         QFETCH(QString, words);
@@ -175,6 +196,50 @@ private slots:
     void theDoubleUpsEndIsTold() {
         QCOMPARE(QString::fromStdString(DoubleUpPhrase(3136)), QString("Дубъл: записани 3136"));
         QCOMPARE(QString::fromStdString(DoubleUpPhrase(0)), QString("Дубъл: загубено"));
+    }
+
+    // What a spin says, most important first and short: the win and the balance after a paid
+    // spin; in a free-spin run the win and where the run stands, the balance only at its end;
+    // after a bonus chain only the balance or the place in the run (the chain told its wins).
+    void aSpinsNewsIsShort_data() {
+        QTest::addColumn<QStringList>("phrases");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, const std::vector<std::string>& phrases,
+                            const char* expected) {
+            QStringList list;
+            for (const std::string& phrase : phrases) list << QString::fromStdString(phrase);
+            QTest::newRow(name) << list << QString::fromUtf8(expected);
+        };
+        FreeSpinRun none;
+        FreeSpinRun seventh{10, 7, 120};
+        FreeSpinRun retriggered{20, 7, 120};
+        FreeSpinRun started{10, 0, 0};
+        row("paid spin, win", SpinNewsPhrases(80, 0, 5030, {}, none), "Печалба 80|Баланс 5030");
+        row("paid spin, nothing", SpinNewsPhrases(0, 0, 4950, {}, none), "Няма печалба");
+        row("paid spin, bonus", SpinNewsPhrases(30, 1800, 6830, {}, none), "Баланс 6830");
+        row("run starts with a win", SpinNewsPhrases(80, 0, 5030, {10, 0, false, 0}, started),
+            "Печалба 80|Безплатни игри: 10");
+        row("run starts, no win", SpinNewsPhrases(0, 0, 4950, {10, 0, false, 0}, started),
+            "Безплатни игри: 10");
+        row("free spin, win", SpinNewsPhrases(40, 0, 5070, {}, seventh), "Печалба 40|Игра 7 от 10");
+        row("free spin, nothing", SpinNewsPhrases(0, 0, 5030, {}, seventh), "Игра 7 от 10");
+        row("free spin retriggers", SpinNewsPhrases(15, 0, 5045, {0, 10, false, 0}, retriggered),
+            "Печалба 15|Безплатни игри +10");
+        row("free spin with a bonus", SpinNewsPhrases(0, 900, 5930, {}, seventh), "Игра 7 от 10");
+        row("last free spin", SpinNewsPhrases(20, 0, 5400, {0, 0, true, 340}, none),
+            "Печалба 20|Безплатни игри: общо 340|Баланс 5400");
+        row("last free spin, nothing", SpinNewsPhrases(0, 0, 5380, {0, 0, true, 320}, none),
+            "Няма печалба|Безплатни игри: общо 320|Баланс 5380");
+        row("bonus due with a win", BonusDuePhrases(60), "Печалба 60|Бонус игра");
+        row("bonus due", BonusDuePhrases(0), "Бонус игра");
+        row("double-up collected", DoubleUpEndPhrases(160, 5110),
+            "Дубъл: записани 160|Баланс 5110");
+        row("double-up lost", DoubleUpEndPhrases(0, 4950), "Дубъл: загубено|Баланс 4950");
+    }
+    void aSpinsNewsIsShort() {
+        QFETCH(QStringList, phrases);
+        QFETCH(QString, expected);
+        QCOMPARE(phrases.join('|'), expected);
     }
 };
 
