@@ -11,6 +11,7 @@
 #include "LineEvaluation.h"
 #include "MachineStart.h"
 #include "Readings.h"
+#include "SoundCues.h"
 #include "SpinCycle.h"
 #include "SymbolCounts.h"
 #include "app/MeterLabel.h"
@@ -26,6 +27,7 @@
 #include "kit/KeyboardPlay.h"
 #include "kit/Picture.h"
 #include "kit/Placement.h"
+#include "kit/Sound.h"
 
 namespace zebrovanta {
 
@@ -302,6 +304,7 @@ void TForm1::LaunchSpinCycle() {
     nextTickDueNs_ = 1'000'000;
     Timer2->stop();
     DisableControls();
+    PlaySound(*this, Cue::SpinStart);
 }
 
 // The event loop wakes a timer a little late now and then, and a late 1 ms tick would push every
@@ -321,6 +324,7 @@ void TForm1::Timer1Timer() {
         FinishSpin();
         return;
     }
+    if (tick.CellsChanged) PlaySound(*this, LandingCue(State.SpinStep));  // reels 1 to 4
     // Setting a QTimer's interval restarts it, so only a change of pace may touch it.
     if (Timer1->interval() != tick.IntervalMs) Timer1->setInterval(tick.IntervalMs);
     PaintReels();
@@ -336,6 +340,7 @@ void TForm1::FinishSpin() {
     if (CreditLineWin(State) > 0) DrawWinLines();
     RefreshMeters();
     PaintBox1->ShowResult(QString::fromStdString(SpinSummary(State)));
+    PlaySounds(*this, SpinResultCues(State));
     Announce(*this, PaintBox1->Result());
     std::int64_t bonusWin = 0;
     if (BonusChainDue(State)) {
@@ -351,6 +356,7 @@ void TForm1::FinishSpin() {
     const std::uint32_t award = FreeSpinAward(CountSkater(State));
     AwardFreeSpins(State);
     LastFreeSpinNews = FinishSpinInRun(FreeRun, State.WinAmount + bonusWin, award, State.FreeSpins);
+    PlaySound(*this, FreeSpinsCue(LastFreeSpinNews));
     if (State.FreeSpins > 0) {
         Timer3->start();
         DisableControls();

@@ -7,6 +7,7 @@
 #include "FittedLabel.h"
 #include "kit/Accessible.h"
 #include "kit/Picture.h"
+#include "kit/Sound.h"
 
 namespace zebrovanta {
 
@@ -80,11 +81,13 @@ void TForm3::FormShow() {
         SetFittedPixelSize(*label, kValuePixels);
     }
     OpenBottlePick(Pick, State, Random);
+    PlaySound(*this, Cue::BonusStart);
     Picture::ShowWhichAct(*this);
 }
 
 void TForm3::BottleClick(int bottle) {
     if (!PickBottle(Pick, State, bottle)) return;
+    PlaySound(*this, Cue::BottlePick);
     Picture::ShowWhichAct(*this);
     QLabel& label = MultiplierLabel(bottle);
     SetFittedPixelSize(label, kPickedValuePixels);
@@ -100,7 +103,7 @@ void TForm3::RevealBottles() {
         multipliers.push_back(
             {&MultiplierLabel(bottle),
              MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)])});
-    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs);
+    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs, Cue::BottleUncover);
     accept();
 }
 

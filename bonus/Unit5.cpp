@@ -7,6 +7,7 @@
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/Picture.h"
+#include "kit/Sound.h"
 
 namespace zebrovanta {
 
@@ -54,6 +55,7 @@ void TForm5::FormShow() {
                         .arg(State.LineBet)
                         .arg(win));
     Announce(*this, Image1->accessibleName() + " " + win + ". " + Label2->text());
+    PlaySound(*this, WinCue(BonusWin(State), State.TotalBet));
 }
 
 void TForm5::Image2Click() { accept(); }
