@@ -113,12 +113,13 @@ private slots:
         QCOMPARE(Buttons(Form1()),
                  QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
                               "[ПЕЧАЛБА 0]", "СТАРТ", "[ДУБЪЛ]", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +",
-                              "КАНАЛ -", "КАНАЛ +", "[Банкноти]"}));
+                              "КАНАЛ -", "КАНАЛ +", "[Банкноти]", "ЗВУК включен"}));
         Form1().DisableControls();
         QCOMPARE(Buttons(Form1()),
                  QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
                               "[ПЕЧАЛБА 0]", "[СТАРТ]", "[ДУБЪЛ]", "[ТАБЛИЦА]", "[ЛИНИИ -]",
-                              "[ЛИНИИ +]", "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]"}));
+                              "[ЛИНИИ +]", "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]",
+                              "ЗВУК включен"}));  // the sound can be muted at any moment
         State().WinAmount = 30;
         State().Balance = 4980;
         Form1().EnableControls();
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(Buttons(Form1()),
                  QStringList({"БАЛАНС 4980", "ЛИНИИ 49", "КАНАЛ 2", "ОБЩ ЗАЛОГ 98", "ПЕЧАЛБА 30",
                               "СТАРТ", "ДУБЪЛ", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",
-                              "КАНАЛ +", "Банкноти"}));
+                              "КАНАЛ +", "Банкноти", "ЗВУК включен"}));
         // A click on a meter box or the banknotes is Double, and they say so.
         for (Picture* doubles : {Form1().ImageBalans, Form1().ImagePechalba, Form1().Image27})
             QCOMPARE(Described(doubles)->text(QAccessible::Description), QString("ДУБЪЛ"));
@@ -208,7 +209,7 @@ private slots:
                                   "Button: ЛИНИИ -",       "Button: ЛИНИИ +",
                                   "Button: КАНАЛ -",       "Button: КАНАЛ +",
                                   "Table: Барабани",       "StaticText: Безплатни игри",
-                                  "Button: [Банкноти]"};
+                                  "Button: [Банкноти]",    "Button: ЗВУК включен"};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
         QTest::newRow("pay table")
             << 2 << int(QAccessible::Dialog) << QStringList{"Graphic: Легенда"};
@@ -364,7 +365,7 @@ private slots:
             "Печалба 15. Линия 1: 2 Водка, 5. Линия 20: 2 Водка, 5. Линия 21: 2 Водка, 5.";
         QCOMPARE(reels->text(QAccessible::Description), result);
         QCOMPARE(LastAnnouncement(Form1()), result);
-        QCOMPARE(Tree(Form1()).last(), "Notification: " + result);
+        QCOMPARE(Tree(Form1()).filter("Notification: "), QStringList{"Notification: " + result});
         QCOMPARE(Reading(Named(Form1(), "БАЛАНС")), "БАЛАНС 5015");
     }
 
