@@ -67,21 +67,23 @@ int main(int argc, char* argv[]) {
     const std::int16_t middleX = geometry->x + geometry->width / 2;
     const std::int16_t middleY = geometry->y + geometry->height / 2;
     double frame = 0;
+    std::uint32_t pixel = 0;
     while (frame == 0) {
         std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
             xcb_get_image_reply(x,
-                                xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, middleX,
-                                              middleY, 1, 1, 0xffffffff),
+                                xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, middleX, middleY,
+                                              1, 1, 0xffffffff),
                                 nullptr),
             &std::free);
-        if (image && (*reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get())) &
-                      0xffffff) != 0)
+        if (image) pixel = *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+        if ((pixel & 0xffffff) != 0)
             frame = NowMs();
         else
             usleep(200);
     }
-    std::printf("exec to first frame %.1f ms, resident %ld KB (peak %ld KB)\n", frame - start,
-                ResidentKb(child, "VmRSS:"), ResidentKb(child, "VmHWM:"));
+    std::printf("exec to first frame %.1f ms, resident %ld KB (peak %ld KB), pixel %06x\n",
+                frame - start, ResidentKb(child, "VmRSS:"), ResidentKb(child, "VmHWM:"),
+                pixel & 0xffffff);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(x);
