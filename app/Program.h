@@ -12,6 +12,7 @@
 #include "kit/ArtworkQueue.h"
 #include "kit/FocusMarks.h"
 #include "kit/InputGate.h"
+#include "kit/Sound.h"
 
 namespace zebrovanta {
 
@@ -29,6 +30,10 @@ struct Program {
     TForm4 Form4;
     TForm5 Form5;
     TForm6 Form6;
+
+    // The sounds of every window, found through the main window; the speaker button toggles
+    // the mute.
+    Sound Sounds{Form1};
 
     // The pictures the first frame does not show, rendered once it is on screen.
     ArtworkQueue Art{Form1};

@@ -11,6 +11,7 @@
 #include "LineEvaluation.h"
 #include "MachineStart.h"
 #include "Readings.h"
+#include "SoundCues.h"
 #include "SpinCycle.h"
 #include "SymbolCounts.h"
 #include "app/MessageLine.h"
@@ -27,6 +28,7 @@
 #include "kit/KeyboardPlay.h"
 #include "kit/Picture.h"
 #include "kit/Placement.h"
+#include "kit/Sound.h"
 #include "kit/Speech.h"
 
 namespace zebrovanta {
@@ -335,6 +337,7 @@ void TForm1::LaunchSpinCycle() {
     nextTickDueNs_ = 1'000'000;
     Timer2->stop();
     DisableControls();
+    PlaySound(*this, Cue::SpinStart);
     PaintBox1->MarkTriggers({});
     if (FreeRun.Awarded > 0)
         Message->Tell(FreeSpinOfPhrase(FreeRun));
@@ -376,6 +379,7 @@ void TForm1::Timer1Timer() {
         FinishSpin();
         return;
     }
+    if (tick.CellsChanged) PlaySound(*this, LandingCue(State.SpinStep));  // reels 1 to 4
     // Setting a QTimer's interval restarts it, so only a change of pace may touch it.
     if (Timer1->interval() != tick.IntervalMs) Timer1->setInterval(tick.IntervalMs);
     PaintReels();
@@ -391,6 +395,7 @@ void TForm1::FinishSpin() {
     if (CreditLineWin(State) > 0) DrawWinLines();
     RefreshMeters();
     PaintBox1->ShowResult(QString::fromStdString(SpinSummary(State)));
+    PlaySounds(*this, SpinResultCues(State));
     MarkTriggers(true);
     std::int64_t bonusWin = 0;
     if (BonusChainDue(State)) {
@@ -414,6 +419,7 @@ void TForm1::FinishSpin() {
     LastFreeSpinNews = FinishSpinInRun(FreeRun, State.WinAmount + bonusWin, award, State.FreeSpins);
     Tell(*this,
          SpinNewsPhrases(State.WinAmount, bonusWin, State.Balance, LastFreeSpinNews, FreeRun));
+    PlaySound(*this, FreeSpinsCue(LastFreeSpinNews));
     if (State.FreeSpins > 0) {
         Timer3->start();
         DisableControls();

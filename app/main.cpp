@@ -13,31 +13,38 @@
 
 namespace {
 
-enum class Request { Play, Help, Version, Refused };
+enum class Request { Play, PlayMuted, Help, Version, Refused };
 
-// The game takes --help and --version and nothing else. Qt's own options (-platform, -style,
-// -reverse, ...) are refused like any other, so nothing on the command line changes the game;
-// the window system is chosen with QT_QPA_PLATFORM instead. The first argument decides.
+// The game takes --help, --version and --mute and nothing else. Qt's own options (-platform,
+// -style, -reverse, ...) are refused like any other, so nothing on the command line changes the
+// game; the window system is chosen with QT_QPA_PLATFORM instead. The first argument decides.
+Request Refuse(const char* argument) {
+    std::fprintf(stderr,
+                 "zebrovanta: %s '%s'\n"
+                 "Try 'zebrovanta --help' for more information.\n",
+                 argument[0] == '-' ? "unknown option" : "unexpected argument", argument);
+    return Request::Refused;
+}
+
 Request ReadCommandLine(int argc, char* argv[]) {
     if (argc < 2) return Request::Play;
     const std::string_view argument = argv[1];
     if (argument == "--help") return Request::Help;
     if (argument == "--version") return Request::Version;
-    std::fprintf(stderr,
-                 "zebrovanta: %s '%s'\n"
-                 "Try 'zebrovanta --help' for more information.\n",
-                 argument.starts_with('-') ? "unknown option" : "unexpected argument", argv[1]);
-    return Request::Refused;
+    // --mute plays: anything after it is refused like any other argument.
+    if (argument == "--mute") return argc == 2 ? Request::PlayMuted : Refuse(argv[2]);
+    return Refuse(argv[1]);
 }
 
 void PrintHelp() {
     std::printf(
-        "Usage: zebrovanta [--help | --version]\n"
+        "Usage: zebrovanta [--help | --version | --mute]\n"
         "Zebrovanta, a video slot machine with Bulgarian foods and drinks, played with play\n"
         "money. Without options it opens the machine.\n"
         "\n"
         "  --help     print this help and exit\n"
         "  --version  print the version and exit\n"
+        "  --mute     start without sound (M or the speaker button turns it on)\n"
         "\n"
         "Keys (letters in Latin or Cyrillic):\n"
         "  Tab, Shift+Tab   move the focus among the buttons that act now\n"
@@ -45,7 +52,7 @@ void PrintHelp() {
         "  Machine:   Space or Return Start (СТАРТ), Up/Down lines (ЛИНИИ +/-),\n"
         "             Right/Left stake per line (КАНАЛ +/-), D or Д Double (ДУБЪЛ),\n"
         "             F1 pay table (ТАБЛИЦА), R or Р the last result in full,\n"
-        "             Escape no button focused\n"
+        "             M or М sound on or off, Escape no button focused\n"
         "  Pay table: Page Down, Page Up the rules (ПРАВИЛА) and back; Escape closes it\n"
         "  Bottles:   1 to 5 pick a bottle; arrows move the focus\n"
         "  Glasses:   arrows move the focus, Space or Return opens the glass\n"
@@ -90,7 +97,8 @@ bool ChooseWindowSystem() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    switch (ReadCommandLine(argc, argv)) {
+    const Request request = ReadCommandLine(argc, argv);
+    switch (request) {
         case Request::Help:
             PrintHelp();
             return 0;
@@ -100,6 +108,7 @@ int main(int argc, char* argv[]) {
         case Request::Refused:
             return 2;
         case Request::Play:
+        case Request::PlayMuted:
             break;
     }
     if (!ChooseWindowSystem()) return 1;
@@ -117,6 +126,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(
         QIcon(zebrovanta::Artwork("main/cherries", app.devicePixelRatio())));
     zebrovanta::Program program;
+    program.Sounds.SetMuted(request == Request::PlayMuted);
+    program.Sounds.OpenAfterFirstFrame();
     program.Form1.show();
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 
 #include "kit/Artwork.h"
 #include "kit/Picture.h"
+#include "kit/Sound.h"
 
 namespace zebrovanta {
 
@@ -47,11 +48,12 @@ void SetFittedPixelSize(QLabel& label, int pixelSize) {
 QString ShownText(const QLabel& label) { return label.isHidden() ? QString() : label.text(); }
 
 void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Uncovered>& values,
-                   int stepMs, int lingerMs) {
+                   int stepMs, int lingerMs, Cue cue) {
     for (const Uncovered& value : values) {
         pause(window, stepMs);
         SetFittedText(*value.label, value.text);
         value.label->show();
+        PlaySound(window, cue);
         Picture::ShowWhichAct(window);  // a screen reader reads the value uncovered
     }
     pause(window, lingerMs);

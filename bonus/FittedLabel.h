@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "SoundCues.h"
 #include "kit/Pause.h"
 
 class QLabel;
@@ -26,14 +27,15 @@ void SetFittedPixelSize(QLabel& label, int pixelSize);
 QString ShownText(const QLabel& label);
 
 // The uncovering that ends both picks: each label in turn gets its text and shows after a pause
-// of stepMs, then a last pause of lingerMs. Each pause repaints the window before it sleeps, so
-// every value is on screen through the whole wait that follows it.
+// of stepMs, with the sound `cue`, then a last pause of lingerMs. Each pause repaints the window
+// before it sleeps, so every value is on screen through the whole wait that follows it; the
+// sounds play through the pauses.
 struct Uncovered {
     QLabel* label;
     QString text;
 };
 void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Uncovered>& values,
-                   int stepMs, int lingerMs);
+                   int stepMs, int lingerMs, Cue cue);
 
 // The ink of a value badge (a label with a ground of its own): red, deep enough to read on it.
 inline const QColor kBadgeInk{0xB0, 0x00, 0x00};

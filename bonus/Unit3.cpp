@@ -8,6 +8,7 @@
 #include "Moments.h"
 #include "kit/Accessible.h"
 #include "kit/Picture.h"
+#include "kit/Sound.h"
 #include "kit/Speech.h"
 
 namespace zebrovanta {
@@ -82,12 +83,14 @@ void TForm3::FormShow() {
         SetFittedPixelSize(*label, kValuePixels);
     }
     OpenBottlePick(Pick, State, Random);
+    PlaySound(*this, Cue::BonusStart);
     Picture::ShowWhichAct(*this);
     Tell(*this, {BottlePickPrompt()});
 }
 
 void TForm3::BottleClick(int bottle) {
     if (!PickBottle(Pick, State, bottle)) return;
+    PlaySound(*this, Cue::BottlePick);
     Picture::ShowWhichAct(*this);
     QLabel& label = MultiplierLabel(bottle);
     SetFittedPixelSize(label, kPickedValuePixels);
@@ -103,7 +106,7 @@ void TForm3::RevealBottles() {
         multipliers.push_back(
             {&MultiplierLabel(bottle),
              MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)])});
-    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs);
+    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs, Cue::BottleUncover);
     accept();
 }
 

@@ -13,6 +13,7 @@
 #include "Unit3.h"
 #include "kit/Accessible.h"
 #include "kit/Picture.h"
+#include "kit/Sound.h"
 #include "kit/Speech.h"
 
 namespace zebrovanta {
@@ -177,6 +178,7 @@ QList<int> TForm4::RingedGlasses() const {
 void TForm4::GlassClick(int glass) {
     const GlassOutcome outcome = PickGlass(Pick, State, glass);
     if (outcome == GlassOutcome::Ignored) return;
+    PlaySound(*this, GlassCue(outcome == GlassOutcome::Decided));
     Picture::ShowWhichAct(*this);
     QLabel& label = SumLabel(glass);
     SetFittedPixelSize(label, kPickedValuePixels);
@@ -199,7 +201,7 @@ void TForm4::RevealGlasses() {
     for (int glass = 1; glass <= kGlassCount; ++glass)
         sums.push_back(
             {&SumLabel(glass), QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)])});
-    UncoverInTurn(*this, Pause, sums, kUncoverMs, kLingerMs);
+    UncoverInTurn(*this, Pause, sums, kUncoverMs, kLingerMs, Cue::GlassUncover);
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/Picture.h"
+#include "kit/Sound.h"
 #include "kit/Speech.h"
 
 namespace zebrovanta {
@@ -56,6 +57,7 @@ void TForm5::FormShow() {
                         .arg(State.LineBet)
                         .arg(win));
     Tell(*this, {BonusWinPhrase(BonusWin(State)), OkKeyPhrase()});
+    PlaySound(*this, WinCue(BonusWin(State), State.TotalBet));
 }
 
 void TForm5::Image2Click() { accept(); }

@@ -13,6 +13,7 @@
 #include "kit/Artwork.h"
 #include "kit/KeyboardPlay.h"
 #include "kit/Picture.h"
+#include "kit/Sound.h"
 #include "kit/Speech.h"
 
 namespace zebrovanta {
@@ -197,24 +198,31 @@ void TForm6::Guess(Drink drink) {
     if (!TakesPlay(Game)) return;
     LightBarAbove(drink);
     repaint();
+    PlaySound(*this, Cue::DoubleGuess);
     const StepResult step = PlayGuess(Game, State, Random, drink);
     if (step.GameOver) {
+        PlaySound(*this, DoubleStepCue(step.Won));
         ShowStep(step);
         AnnounceStep(step, DrinkName(*Game.History[0]));
         EndGame({kGameOverPauseMs, kGuessPauseMs});
         return;
     }
     Pause(*this, kGuessPauseMs);
+    PlaySound(*this, DoubleStepCue(step.Won));
     ShowStep(step);
     AnnounceStep(step, DrinkName(*Game.History[0]));
 }
 
-void TForm6::Image3Click() { accept(); }
+void TForm6::Image3Click() {
+    PlaySound(*this, Cue::DoubleCollect);
+    accept();
+}
 
 // The joker shows its rung at once, with no suspense.
 void TForm6::Image4Click() {
     if (!TakesJoker(Game, State)) return;
     const StepResult step = PlayJoker(Game, State);
+    PlaySound(*this, Cue::DoubleJoker);
     Image4->hide();
     ShowStep(step);
     AnnounceStep(step, QString::fromStdString(JokerWord()));

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "kit/Sound.h"
 #include "kit/WindowSystem.h"
 
 namespace zebrovanta {
@@ -43,6 +44,11 @@ void Picture::ReportValue(std::function<QString()> value) {
 }
 
 void Picture::SetKeys(std::initializer_list<int> keys) { keys_ = QList<int>(keys); }
+
+void Picture::Press() {
+    PlaySound(*this, PressCue(Acts()));
+    emit clicked();
+}
 
 bool Picture::Acts() const { return button_ && (!acts_ || acts_()); }
 
@@ -135,7 +141,7 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
     update();
-    if (click) emit clicked();
+    if (click) Press();
 }
 
 // A held key's repeats do nothing, as a held mouse button does nothing more.
@@ -147,7 +153,7 @@ void Picture::keyPressEvent(QKeyEvent* event) {
         event->ignore();  // the window's own keys
         return;
     }
-    if (!event->isAutoRepeat()) emit clicked();
+    if (!event->isAutoRepeat()) Press();
 }
 
 }  // namespace zebrovanta

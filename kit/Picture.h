@@ -59,8 +59,9 @@ public:
     // the keypad counts as the same key.
     void SetKeys(std::initializer_list<int> keys);
     bool HasKey(int key) const { return keys_.contains(key); }
-    // A click from the keyboard: reported as a click, whether or not it acts.
-    void Press() { emit clicked(); }
+    // A click from the keyboard: reported as a click, whether or not it acts. A button that acts
+    // sounds a soft press; a greyed one makes no sound.
+    void Press();
 
     // A button whose flag is on.
     bool Acts() const;

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 QElapsedTimer sinceMain;
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setFixedSize(785, 650);
     FirstPaint firstPaint;
-    window.installEventFilter(&firstPaint);
+    // "stay": stays open after its first paint, for first_frame, which ends it.
+    if (argc < 2 || std::string_view(argv[1]) != "stay") window.installEventFilter(&firstPaint);
     window.show();
     return QApplication::exec();
 }

@@ -113,12 +113,13 @@ private slots:
         QCOMPARE(Buttons(Form1()),
                  QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
                               "[ПЕЧАЛБА 0]", "СТАРТ", "[ДУБЪЛ]", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +",
-                              "КАНАЛ -", "КАНАЛ +", "[Банкноти]"}));
+                              "КАНАЛ -", "КАНАЛ +", "[Банкноти]", "ЗВУК включен"}));
         Form1().DisableControls();
         QCOMPARE(Buttons(Form1()),
                  QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
                               "[ПЕЧАЛБА 0]", "[СТАРТ]", "[ДУБЪЛ]", "[ТАБЛИЦА]", "[ЛИНИИ -]",
-                              "[ЛИНИИ +]", "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]"}));
+                              "[ЛИНИИ +]", "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]",
+                              "ЗВУК включен"}));  // the sound can be muted at any moment
         State().WinAmount = 30;
         State().Balance = 4980;
         Form1().EnableControls();
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(Buttons(Form1()),
                  QStringList({"БАЛАНС 4980", "ЛИНИИ 49", "КАНАЛ 2", "ОБЩ ЗАЛОГ 98", "ПЕЧАЛБА 30",
                               "СТАРТ", "ДУБЪЛ", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",
-                              "КАНАЛ +", "Банкноти"}));
+                              "КАНАЛ +", "Банкноти", "ЗВУК включен"}));
         // A click on a meter box or the banknotes is Double, and they say so.
         for (Picture* doubles : {Form1().ImageBalans, Form1().ImagePechalba, Form1().Image27})
             QCOMPARE(Described(doubles)->text(QAccessible::Description), QString("ДУБЪЛ"));
@@ -205,17 +206,26 @@ private slots:
         QTest::addColumn<int>("form");
         QTest::addColumn<int>("role");
         QTest::addColumn<QStringList>("tree");
-        const QStringList machine{"Button: [БАЛАНС 5000]", "Button: [ЛИНИИ 50]",
-                                  "Button: [КАНАЛ 1]",     "Button: [ОБЩ ЗАЛОГ 50]",
-                                  "Button: [ПЕЧАЛБА 0]",   "Button: СТАРТ",
-                                  "Button: [ДУБЪЛ]",       "Button: ТАБЛИЦА",
-                                  "Button: ЛИНИИ -",       "Button: ЛИНИИ +",
-                                  "Button: КАНАЛ -",       "Button: КАНАЛ +",
-                                  "Table: Барабани",       "StaticText: Безплатни игри",
-                                  "Button: [Банкноти]",    "StatusBar: "};
+        const QStringList machine{"Button: [БАЛАНС 5000]",
+                                  "Button: [ЛИНИИ 50]",
+                                  "Button: [КАНАЛ 1]",
+                                  "Button: [ОБЩ ЗАЛОГ 50]",
+                                  "Button: [ПЕЧАЛБА 0]",
+                                  "Button: СТАРТ",
+                                  "Button: [ДУБЪЛ]",
+                                  "Button: ТАБЛИЦА",
+                                  "Button: ЛИНИИ -",
+                                  "Button: ЛИНИИ +",
+                                  "Button: КАНАЛ -",
+                                  "Button: КАНАЛ +",
+                                  "Table: Барабани",
+                                  "StaticText: Безплатни игри",
+                                  "Button: [Банкноти]",
+                                  "Button: ЗВУК включен",
+                                  "StatusBar: "};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
-        QTest::newRow("pay table") << 2 << int(QAccessible::Dialog)
-                                   << QStringList{"List: Легенда", "Button: ПРАВИЛА"};
+        QTest::newRow("pay table")
+            << 2 << int(QAccessible::Dialog) << QStringList{"List: Легенда", "Button: ПРАВИЛА"};
         QStringList doubleUp;
         for (int slot = 1; slot <= 10; ++slot) doubleUp << QString("Button: Напитка %1").arg(slot);
         doubleUp << "Button: ПЕЧАЛБА 10";
@@ -393,9 +403,11 @@ private slots:
         QCOMPARE(reels->text(QAccessible::Description), result);
         QCOMPARE(LastAnnouncement(Form1()), QString("Печалба 15. Баланс 5015."));
         // The announcement is a notification in the window's status bar.
-        QCOMPARE(Tree(Form1()).last(), QString("StatusBar: "));
-        QAccessibleInterface* line =
-            Described(&Form1())->child(Described(&Form1())->childCount() - 1);
+        QAccessibleInterface* line = nullptr;
+        for (int child = 0; child < Described(&Form1())->childCount(); ++child)
+            if (Described(&Form1())->child(child)->role() == QAccessible::StatusBar)
+                line = Described(&Form1())->child(child);
+        QVERIFY(line != nullptr);
         QCOMPARE(line->childCount(), 1);
         QCOMPARE(line->child(0)->role(), QAccessible::Notification);
         QCOMPARE(line->child(0)->text(QAccessible::Name), QString("Печалба 15. Баланс 5015."));

@@ -69,6 +69,13 @@ private slots:
                                         << "zebrovanta: unknown option '-platform'\n" + kTryHelp;
         QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << 2 << QString()
                                        << "zebrovanta: unknown option '-reverse'\n" + kTryHelp;
+        // --mute plays, muted; whatever follows it is refused.
+        QTest::newRow("anything after --mute")
+            << QStringList{"--mute", "--bogus"} << 2 << QString()
+            << "zebrovanta: unknown option '--bogus'\n" + kTryHelp;
+        QTest::newRow("--mute with a value")
+            << QStringList{"--mute=yes"} << 2 << QString()
+            << "zebrovanta: unknown option '--mute=yes'\n" + kTryHelp;
         QTest::newRow("a file name") << QStringList{"save.txt"} << 2 << QString()
                                      << "zebrovanta: unexpected argument 'save.txt'\n" + kTryHelp;
         QTest::newRow("an empty argument") << QStringList{""} << 2 << QString()
@@ -86,21 +93,21 @@ private slots:
         QCOMPARE(run.errors, errors);
     }
 
-    void helpShowsUsageAndBothOptions() {
+    void helpShowsUsageAndTheOptions() {
         const Run run = RunProgram({"--help"}, WithoutDisplay());
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.code, 0);
         QCOMPARE(run.errors, QString());
         const QStringList lines = run.output.split('\n');
-        QCOMPARE(lines.first(), QStringLiteral("Usage: zebrovanta [--help | --version]"));
-        for (const QString option : {"  --help ", "  --version "}) {
+        QCOMPARE(lines.first(), QStringLiteral("Usage: zebrovanta [--help | --version | --mute]"));
+        for (const QString option : {"  --help ", "  --version ", "  --mute "}) {
             QVERIFY2(std::any_of(lines.begin(), lines.end(),
                                  [&](const QString& line) { return line.startsWith(option); }),
                      qPrintable(option));
         }
         // The keys, Latin and Cyrillic where a letter is meant.
         for (const QString key : {"Tab, Shift+Tab", "F1", "D or Д", "1 to 5", "V or В", "B or Б",
-                                  "J or Ж", "Escape, Z or З"})
+                                  "J or Ж", "Escape, Z or З", "M or М"})
             QVERIFY2(run.output.contains(key), qPrintable(key));
     }
 
@@ -131,11 +138,14 @@ private slots:
             environment.insert("DISPLAY", display);
             environment.insert("WAYLAND_DISPLAY", QString());
         }
-        const Run run = RunProgram({}, environment);
-        QCOMPARE(run.status, QProcess::NormalExit);  // not Qt's abort
-        QCOMPARE(run.code, 1);
-        QCOMPARE(run.errors, message);
-        QCOMPARE(run.output, QString());
+        // Muted or not, the game needs its display.
+        for (const QStringList& arguments : {QStringList{}, QStringList{"--mute"}}) {
+            const Run run = RunProgram(arguments, environment);
+            QCOMPARE(run.status, QProcess::NormalExit);  // not Qt's abort
+            QCOMPARE(run.code, 1);
+            QCOMPARE(run.errors, message);
+            QCOMPARE(run.output, QString());
+        }
     }
 
     // The check for a display leaves a platform chosen on purpose alone: offscreen needs none.

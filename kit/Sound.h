@@ -1,0 +1,75 @@
+#pragma once
+// The game's sounds: plays the cue of each moment (game/SoundCues.h), made at build time by
+// tools/sounds and embedded in the program, and keeps the mute.
+//
+// One instance, a child of the main window, where every window of the program finds it
+// (PlaySound): a window plays a moment with one call. The sounds are mixed and handed to the
+// sound server on a thread of their own, so they go on through the game's pauses, which hold the
+// game's event loop but not the sound.
+//
+// Nothing of it runs before the first frame: the audio path opens once the main window has
+// painted, unless the game is muted (then only when it is unmuted). Until it is open, and where
+// no sound can play, a moment is silent; a missing sound server is told once on standard error.
+// The mute is kept for the run only; nothing is stored.
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "SoundCues.h"
+
+class QWidget;
+
+namespace zebrovanta {
+
+class Sound : public QObject {
+    Q_OBJECT
+public:
+    explicit Sound(QWidget& mainWindow);
+    ~Sound() override;
+
+    // Starts the cue's sound, mixed with those playing; nothing while muted. Never waits.
+    void Play(Cue cue) { Play({&cue, 1}); }
+    // Starts the sounds of one moment together, from the same sample.
+    void Play(std::span<const Cue> cues);
+
+    bool Muted() const { return muted_; }
+    // The audio path is open: the sounds reach the sound server.
+    bool Audible() const;
+    // Muting stops every sound at once.
+    void SetMuted(bool muted);
+
+    // Opens the audio path once the main window's first frame is on screen. The program calls it;
+    // the window tests do not, so they play no sound.
+    void OpenAfterFirstFrame();
+
+    // Tests: told of every cue that plays, whether or not the audio path is open.
+    void SetListener(std::function<void(Cue)> listener) { listener_ = std::move(listener); }
+
+signals:
+    void MutedChanged(bool muted);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Player;
+    void StartPlayer();
+
+    QWidget& mainWindow_;
+    bool muted_ = false;
+    bool openWanted_ = false;  // the first frame has shown and the program wants sound
+    std::unique_ptr<Player> player_;
+    std::function<void(Cue)> listener_;
+};
+
+// Plays a moment's cue, if it has one, on the sound of the program `window` belongs to (none in a
+// window made without the main window's Sound: nothing plays).
+void PlaySound(const QWidget& window, std::optional<Cue> cue);
+// The sounds of a stopped screen, together: the last reel's landing, the win, the triggers.
+void PlaySounds(const QWidget& window, const ResultCues& cues);
+
+}  // namespace zebrovanta

@@ -1,0 +1,14 @@
+#pragma once
+// The speaker button in a corner of the machine: shows whether the game plays its sounds and
+// toggles the mute, by click, by M (or М) and by a screen reader's press, like every button.
+
+class QWidget;
+
+namespace zebrovanta {
+
+class Picture;
+class Sound;
+
+Picture* MakeSoundButton(QWidget& window, Sound& sound, int left, int top);
+
+}  // namespace zebrovanta

@@ -1,0 +1,396 @@
+// The game's sounds through a real sound server: a private PulseAudio server with a null sink,
+// the game's windows on a private X server (Xvfb), and the sink's monitor recorded with parec.
+// A scripted spin with a win must be heard as its five landings and its win, each within 30 ms
+// of the frame that shows the reel stopping; a sound started just before one of the game's
+// pauses plays through it on time; a muted spin is silent. Skipped, saying why, where Xvfb,
+// pulseaudio or parec is missing.
+//
+// ZEBROVANTA_SOUND_RECORDING=spin.raw keeps the recording of the spin (16-bit mono, 44100 Hz)
+// and prints when each reel's frame showed, for a picture of the spin.
+#include <QDir>
+#include <QFile>
+#include <QResource>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Screens.h"
+#include "WindowTesting.h"
+#include "XvfbServer.h"
+#include "app/Program.h"
+#include "app/ReelArea.h"
+#include "kit/Artwork.h"
+#include "kit/Picture.h"
+
+using namespace zebrovanta;
+using namespace zebrovanta::testing;
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kOnTimeMs = 30;
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A helper program of the test's own, stopped with the test.
+class Child {
+public:
+    Child(const QStringList& command, int outputFd = -1) {
+        // Made before the fork: the program has threads, so between fork and exec the child
+        // may not allocate (another thread may have held the allocator's lock).
+        std::vector<QByteArray> words;
+        for (const QString& word : command) words.push_back(word.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            setpgid(0, 0);
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // gone with the test, even if it crashes
+            if (outputFd >= 0) dup2(outputFd, STDOUT_FILENO);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    ~Child() {
+        if (pid_ <= 0) return;
+        kill(-pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The sink's monitor as parec delivers it, each sample stamped with the moment it arrived.
+class MonitorRecording {
+public:
+    explicit MonitorRecording(const QString& sink) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        parec_.emplace(QStringList{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le",
+                                   "--rate=44100", "--channels=1", "--latency-msec=2"},
+                       fds[1]);
+        close(fds[1]);
+        fd_ = fds[0];
+        reader_ = std::thread([this] {
+            std::int16_t block[64];
+            ssize_t got = 0;
+            while ((got = read(fd_, block, sizeof block)) > 0) {
+                const double now = NowMs();
+                const std::lock_guard lock(mutex_);
+                samples_.insert(samples_.end(), block, block + got / 2);
+                arrivals_.resize(samples_.size(), now);
+            }
+        });
+    }
+    ~MonitorRecording() {
+        parec_.reset();
+        if (reader_.joinable()) reader_.join();
+        if (fd_ >= 0) close(fd_);
+    }
+    std::size_t Size() {
+        const std::lock_guard lock(mutex_);
+        return samples_.size();
+    }
+    std::vector<std::int16_t> Samples() {
+        const std::lock_guard lock(mutex_);
+        return samples_;
+    }
+    std::vector<double> Arrivals() {
+        const std::lock_guard lock(mutex_);
+        return arrivals_;
+    }
+
+private:
+    std::optional<Child> parec_;
+    int fd_ = -1;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::vector<std::int16_t> samples_;
+    std::vector<double> arrivals_;
+};
+
+std::vector<std::int16_t> CueSamples(Cue cue, std::size_t length = SIZE_MAX) {
+    const QResource wav(QString(":/sounds/") + CueName(cue) + ".wav");
+    const QByteArray data = wav.uncompressedData();
+    const auto* samples = reinterpret_cast<const std::int16_t*>(data.constData() + 44);
+    const std::size_t count = std::min<std::size_t>(length, (data.size() - 44) / 2);
+    return {samples, samples + count};
+}
+
+struct Found {
+    std::size_t at = 0;  // the sample where the sound starts
+    double match = 0;    // normalised correlation with the sound's start, 1 at best
+};
+
+// Where the sound starts among the samples from..to: the best match of its first 15 ms after
+// 5 ms of silence. The silence before it tells the start from a later stretch of a held tone,
+// which looks like the start a few periods on.
+Found FindCue(const std::vector<double>& recording, Cue cue, std::size_t from, std::size_t to) {
+    constexpr std::size_t kBefore = kRate / 200;
+    const std::vector<std::int16_t> start = CueSamples(cue, kRate * 3 / 200);
+    double startEnergy = 0;
+    for (std::int16_t s : start) startEnergy += double(s) * s;
+    Found best;
+    for (std::size_t at = std::max(from, kBefore); at < to && at + start.size() <= recording.size();
+         ++at) {
+        double dot = 0, energy = 0;
+        for (std::size_t i = at - kBefore; i < at; ++i) energy += recording[i] * recording[i];
+        for (std::size_t i = 0; i < start.size(); ++i) {
+            dot += recording[at + i] * start[i];
+            energy += recording[at + i] * recording[at + i];
+        }
+        const double match = energy > 0 ? dot / std::sqrt(energy * startEnergy) : 0;
+        if (match > best.match) best = {at, match};
+    }
+    return best;
+}
+
+// The sounds of a recording, found one by one in the order they were played and taken out of
+// it once found, so that a sound is found alone even where it overlaps the ones before it (the
+// mix is exact: two sounds add up under full scale).
+class Peeler {
+public:
+    explicit Peeler(const std::vector<std::int16_t>& recording)
+        : rest_(recording.begin(), recording.end()) {}
+    Found Take(Cue cue, std::size_t from, std::size_t to) {
+        const Found found = FindCue(rest_, cue, from, to);
+        const std::vector<std::int16_t> sound = CueSamples(cue);
+        for (std::size_t i = 0; i < sound.size() && found.at + i < rest_.size(); ++i)
+            rest_[found.at + i] -= sound[i];
+        return found;
+    }
+
+private:
+    std::vector<double> rest_;
+};
+
+// The sample that arrived first at or after the moment given.
+std::size_t SampleAt(const std::vector<double>& arrivals, double ms) {
+    return std::size_t(std::lower_bound(arrivals.begin(), arrivals.end(), ms) - arrivals.begin());
+}
+
+// One spin that stops on five Kafe on the middle row: 150 on a stake of 50, a small win.
+MachineState FiveKafe() {
+    return Screen("Salata    Vino Koniak Rakia  Vodka", "Kafe      Kafe Kafe   Kafe   Kafe",
+                  "Nadenitsa Bira Vino   Koniak Rakia");
+}
+
+// When the reel area painted each reel's landing: the first frame after the tick that stopped it.
+class LandingFrames : public QObject {
+public:
+    explicit LandingFrames(Program& program)
+        : sound_(program.Sounds), area_(*program.Form1.PaintBox1) {
+        area_.installEventFilter(this);
+        sound_.SetListener([this](Cue cue) {
+            played.push_back({cue, NowMs()});
+            for (int reel = 0; reel < 5; ++reel)
+                if (cue == static_cast<Cue>(int(Cue::Land1) + reel)) landedAt[reel] = NowMs();
+        });
+    }
+    ~LandingFrames() override { sound_.SetListener({}); }
+    LandingFrames(const LandingFrames&) = delete;
+    LandingFrames& operator=(const LandingFrames&) = delete;
+
+    std::vector<std::pair<Cue, double>> played;  // every cue and when it was asked for
+    std::array<double, 5> landedAt{};            // the tick
+    std::array<double, 5> shownAt{};             // the frame
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &area_ && event->type() == QEvent::Paint)
+            for (int reel = 0; reel < 5; ++reel)
+                if (landedAt[reel] != 0 && shownAt[reel] == 0) shownAt[reel] = NowMs();
+        return false;
+    }
+
+private:
+    Sound& sound_;
+    QWidget& area_;
+};
+
+}  // namespace
+
+class SoundOnPulseTest : public QObject {
+    Q_OBJECT
+
+    const XvfbServer& server;
+    QTemporaryDir runtime;
+    std::optional<Child> pulse;
+    std::unique_ptr<Program> program;
+    const QString sink = "zebrovanta_test";
+
+public:
+    explicit SoundOnPulseTest(const XvfbServer& xvfb) : server(xvfb) {}
+
+private:
+    // Plays one scripted spin to its end and lets its sounds die away.
+    void PlaySpin(LandingFrames* frames = nullptr) {
+        TForm1& machine = program->Form1;
+        ScriptedDraws script(machine.Random);
+        ScriptSpinTo(machine, script, FiveKafe());
+        QTest::mouseClick(machine.ImageStart, Qt::LeftButton);
+        QVERIFY(machine.Timer1->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!machine.Timer1->isActive(), 10000);
+        QCOMPARE(machine.State.WinAmount, qint64(150));
+        QTest::qWait(1200);
+        if (frames != nullptr)
+            for (double shown : frames->shownAt) QVERIFY(shown != 0);
+    }
+
+private slots:
+    void initTestCase() {
+        if (!server.Running()) QSKIP(server.WhyNot());
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty())
+            QSKIP("pulseaudio (package pulseaudio) is not installed");
+        if (QStandardPaths::findExecutable("parec").isEmpty())
+            QSKIP("parec (package pulseaudio-utils) is not installed");
+        QVERIFY(runtime.isValid());
+        const QString socket = runtime.filePath("native");
+        // The server's own files go to the test's folder, not to the user's.
+        qputenv("PULSE_RUNTIME_PATH", runtime.path().toLocal8Bit());
+        qputenv("PULSE_STATE_PATH", runtime.path().toLocal8Bit());
+        qputenv("HOME", runtime.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", runtime.path().toLocal8Bit());
+        pulse.emplace(QStringList{
+            "pulseaudio", "--daemonize=no", "-n", "--use-pid-file=no", "--exit-idle-time=-1",
+            "--log-target=stderr", "--log-level=0", "--load=module-null-sink sink_name=" + sink,
+            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+        qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+
+        RegisterGameFont();
+        program = std::make_unique<Program>();
+        program->Sounds.OpenAfterFirstFrame();
+        program->Form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program->Form1));
+        QTRY_VERIFY_WITH_TIMEOUT(program->Sounds.Audible(), 10000);
+    }
+    void cleanupTestCase() {
+        program.reset();
+        pulse.reset();
+    }
+
+    // The five landings and the win arrive at the sink within 30 ms of the frames that show the
+    // reels stopping; the win comes with the last.
+    void theLandingsAndTheWinSoundWithTheirFrames() {
+        MonitorRecording recording(sink);
+        QTRY_VERIFY_WITH_TIMEOUT(recording.Size() > kRate / 10, 5000);
+        LandingFrames frames(*program);
+        PlaySpin(&frames);
+        const std::vector<std::int16_t> samples = recording.Samples();
+        const std::vector<double> arrivals = recording.Arrivals();
+
+        // Each sound in the order played (the press last): the landings and the win are checked
+        // against the frames that show the reels stopped, the others (the press, the start) only
+        // taken out.
+        QStringList report;
+        Peeler peeler(samples);
+        // The soft press, started with the louder spin start, is found once the start is out.
+        std::vector<std::pair<Cue, double>> played = frames.played;
+        std::stable_partition(played.begin(), played.end(),
+                              [](const auto& sound) { return sound.first != Cue::Press; });
+        for (const auto& [cue, askedAt] : played) {
+            const int reel = int(cue) - int(Cue::Land1);
+            const bool landing = reel >= 0 && reel < 5;
+            const double frameMs = landing                ? frames.shownAt[reel]
+                                   : cue == Cue::WinSmall ? frames.shownAt[4]
+                                                          : askedAt;
+            const std::size_t around = SampleAt(arrivals, frameMs);
+            const Found found =
+                peeler.Take(cue, around > kRate / 10 ? around - kRate / 10 : 0, around + kRate / 5);
+            QVERIFY2(found.match > 0.7, qPrintable(QString("%1: best match %2 at sample %3 of %4 "
+                                                           "recorded; the frame at sample %5")
+                                                       .arg(CueName(cue))
+                                                       .arg(found.match)
+                                                       .arg(found.at)
+                                                       .arg(samples.size())
+                                                       .arg(around)));
+            if (!landing && cue != Cue::WinSmall) continue;
+            const double delay = arrivals[found.at] - frameMs;
+            report << QString("%1 %2 ms").arg(CueName(cue)).arg(delay, 0, 'f', 1);
+            QVERIFY2(std::abs(delay) <= kOnTimeMs, qPrintable(report.join(", ")));
+        }
+        QCOMPARE(report.size(), 6);
+        qInfo("from frame to sink: %s", qPrintable(report.join(", ")));
+
+        if (const QByteArray keep = qgetenv("ZEBROVANTA_SOUND_RECORDING"); !keep.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(keep));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * 2));
+            for (int reel = 0; reel < 5; ++reel)
+                qInfo("reel %d shown at %.3f s", reel + 1,
+                      double(SampleAt(arrivals, frames.shownAt[reel])) / kRate);
+        }
+    }
+
+    // The game's pause holds the game, not the sound: a bottle's uncovering started just before
+    // the pause plays on time and whole while the pause runs.
+    void aSoundPlaysThroughThePause() {
+        MonitorRecording recording(sink);
+        QTRY_VERIFY_WITH_TIMEOUT(recording.Size() > kRate / 10, 5000);
+        const double requested = NowMs();
+        program->Sounds.Play(Cue::BottleUncover);
+        BlockingPause::RepaintAndHold(program->Form1, 600);
+        const std::vector<std::int16_t> samples = recording.Samples();
+        const std::vector<double> arrivals = recording.Arrivals();
+        // All of it arrived during the pause.
+        const std::size_t during = SampleAt(arrivals, requested);
+        const Found found = FindCue({samples.begin(), samples.end()}, Cue::BottleUncover, during,
+                                    during + kRate / 5);
+        if (const QByteArray keep = qgetenv("ZEBROVANTA_SOUND_RECORDING"); !keep.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(keep) + ".pause");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * 2));
+        }
+        QVERIFY2(found.match > 0.6, qPrintable(QString("best match %1 at sample %2, asked at %3")
+                                                   .arg(found.match)
+                                                   .arg(found.at)
+                                                   .arg(during)));
+        QVERIFY2(arrivals[found.at] - requested <= kOnTimeMs,
+                 qPrintable(QString::number(arrivals[found.at] - requested)));
+        const std::size_t length = CueSamples(Cue::BottleUncover).size();
+        QVERIFY(found.at + length <= samples.size());
+        QVERIFY(arrivals[found.at + length - 1] <= requested + 600 + kOnTimeMs);
+    }
+
+    // Muted, the same spin leaves the sink silent.
+    void aMutedSpinIsSilent() {
+        program->Sounds.SetMuted(true);
+        MonitorRecording recording(sink);
+        QTRY_VERIFY_WITH_TIMEOUT(recording.Size() > kRate / 10, 5000);
+        const std::size_t before = recording.Size();
+        PlaySpin();
+        const std::vector<std::int16_t> samples = recording.Samples();
+        QVERIFY(samples.size() > before + kRate * 2);
+        for (std::size_t i = before; i < samples.size(); ++i)
+            if (samples[i] != 0) QFAIL(qPrintable(QString("sound at sample %1").arg(i)));
+        program->Sounds.SetMuted(false);
+    }
+};
+
+int main(int argc, char** argv) { return RunOnXvfb<SoundOnPulseTest>(argc, argv); }
+#include "test_SoundOnPulse.moc"

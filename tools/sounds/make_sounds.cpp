@@ -1,0 +1,367 @@
+// Makes every sound of the game from code, at build time, as 16-bit mono WAV files that the
+// program embeds: no sample is taken from anywhere else.
+//
+// One palette: marimba-like plucks and small bells in a bright major pentatonic, a cork's pop for
+// the bottles and a clink for the glasses. Every sound is made loud to one RMS target with its
+// peak held at -6.1 dBFS, so two sounds overlapping never clip and none stands out. The press
+// alone sits lower: it comes with every button and must not cover the game's own moments.
+//
+// Usage: make_sounds OUTPUT_FOLDER   writes OUTPUT_FOLDER/<cue>.wav and prints the loudness table
+//        make_sounds --report        prints the loudness table only
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SoundCues.h"
+
+namespace {
+
+using zebrovanta::Cue;
+
+constexpr int kRate = 44100;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTargetRmsDb = -23.0;  // every sound's loudness over its sounding part
+constexpr double kPeakLimitDb = -6.1;   // no peak above this: two together stay under full scale
+constexpr double kPressLevelDb = -8.0;  // the press, under the others
+
+using Wave = std::vector<double>;
+
+double Decibels(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9)); }
+double Amplitude(double decibels) { return std::pow(10.0, decibels / 20.0); }
+
+// The pitch of a MIDI note number: 60 is middle C, 69 the A of 440 Hz.
+double Pitch(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+// Notes of the palette by name.
+constexpr int A3 = 57, C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69, B4 = 71, C5 = 72, D5 = 74,
+              E5 = 76, G5 = 79, A5 = 81, B5 = 83, C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93,
+              C7 = 96;
+
+struct Partial {
+    double ratio;  // of the fundamental
+    double level;  // of the fundamental's
+    double decay;  // decay time as a share of the fundamental's
+};
+// A marimba bar: the fundamental and its tuned fourth and tenth partials, which die fast.
+const std::vector<Partial> kMarimba{{1.0, 1.0, 1.0}, {3.93, 0.32, 0.4}, {9.2, 0.07, 0.2}};
+// A small bell: inharmonic partials that ring on.
+const std::vector<Partial> kBell{
+    {1.0, 1.0, 1.0}, {2.76, 0.45, 0.6}, {5.40, 0.22, 0.45}, {8.93, 0.10, 0.3}};
+// A thin glass: high, inharmonic and nearly as strong as its fundamental.
+const std::vector<Partial> kGlass{
+    {1.0, 1.0, 1.0}, {2.32, 0.7, 0.8}, {4.25, 0.45, 0.6}, {6.63, 0.25, 0.45}};
+
+class Synth {
+public:
+    explicit Synth(double seconds) : wave_(static_cast<std::size_t>(seconds * kRate), 0.0) {}
+
+    // A struck tone starting at `at` seconds: a 2 ms attack, then each partial dies away
+    // exponentially with time constant `decay` times its own share.
+    Synth& Strike(double at, double frequency, double level, double decay,
+                  const std::vector<Partial>& partials) {
+        for (const Partial& p : partials) {
+            const double f = frequency * p.ratio;
+            if (f >= kRate / 2.2) continue;
+            const double tau = decay * p.decay;
+            Each(at, [&](double t) {
+                const double attack = std::min(1.0, t / 0.002);
+                return level * p.level * attack * std::exp(-t / tau) * std::sin(2 * kPi * f * t);
+            });
+        }
+        return *this;
+    }
+    // A low thump under a landing: a short sine that drops a little in pitch.
+    Synth& Thump(double at, double frequency, double level, double decay) {
+        double phase = 0;
+        Each(at, [&](double t) {
+            phase += 2 * kPi * frequency * (1.0 - 0.3 * std::min(1.0, t / 0.06)) / kRate;
+            return level * std::min(1.0, t / 0.001) * std::exp(-t / decay) * std::sin(phase);
+        });
+        return *this;
+    }
+    // A pop: a sine gliding from `from` to `to` Hz over `glide` seconds, quickly gone.
+    Synth& Pop(double at, double from, double to, double glide, double level, double decay) {
+        double phase = 0;
+        Each(at, [&](double t) {
+            const double f = from * std::pow(to / from, std::min(1.0, t / glide));
+            phase += 2 * kPi * f / kRate;
+            return level * std::min(1.0, t / 0.0005) * std::exp(-t / decay) * std::sin(phase);
+        });
+        return *this;
+    }
+    // A breath of noise through a one-pole band (`low` to `high` Hz): the hiss of a cork, the
+    // swish of the reels.
+    Synth& Noise(double at, double length, double level, double low, double high, double attack,
+                 double decay) {
+        const double a = std::exp(-2 * kPi * high / kRate);  // low-pass above `high`
+        const double b = std::exp(-2 * kPi * low / kRate);   // high-pass below `low`
+        double lp = 0, slow = 0;
+        Each(at, [&](double t) {
+            if (t > length) return 0.0;
+            const double white = Random();
+            lp = (1 - a) * white + a * lp;
+            slow = (1 - b) * lp + b * slow;
+            const double envelope = std::min(1.0, t / attack) * std::exp(-t / decay);
+            return level * envelope * (lp - slow);
+        });
+        return *this;
+    }
+    // A quick run of struck notes, `step` seconds apart.
+    Synth& Run(double at, double step, std::initializer_list<int> notes, double level, double decay,
+               const std::vector<Partial>& partials) {
+        for (int note : notes) {
+            Strike(at, Pitch(note), level, decay, partials);
+            at += step;
+        }
+        return *this;
+    }
+
+    Wave Take() { return std::move(wave_); }
+
+private:
+    void Each(double at, const std::function<double(double)>& sample) {
+        for (auto i = static_cast<std::size_t>(at * kRate); i < wave_.size(); ++i)
+            wave_[i] += sample(static_cast<double>(i) / kRate - at);
+    }
+    // The same noise at every build, so the sounds are reproducible.
+    double Random() {
+        seed_ = seed_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed_ >> 11) / static_cast<double>(1ULL << 53) * 2.0 - 1.0;
+    }
+
+    Wave wave_;
+    std::uint64_t seed_ = 0x5eed;
+};
+
+// The sounds, moment by moment.
+Wave Make(Cue cue) {
+    switch (cue) {
+        case Cue::Press:  // a soft tap of a wooden key
+            return Synth(0.06).Strike(0, 1400, 1, 0.008, kMarimba).Thump(0, 180, 0.6, 0.01).Take();
+        case Cue::SpinStart:  // a swish and three notes up: off they go
+            return Synth(0.4)
+                .Noise(0, 0.3, 0.5, 800, 5000, 0.05, 0.09)
+                .Run(0, 0.045, {C5, E5, G5}, 0.8, 0.09, kMarimba)
+                .Take();
+        // Each reel lands with a wooden knock on a low thump, one step up the scale per reel, so
+        // the five landings climb toward the result.
+        case Cue::Land1:
+            return Synth(0.25)
+                .Strike(0, Pitch(C4), 1, 0.06, kMarimba)
+                .Thump(0, 90, 0.9, 0.03)
+                .Take();
+        case Cue::Land2:
+            return Synth(0.25)
+                .Strike(0, Pitch(D4), 1, 0.06, kMarimba)
+                .Thump(0, 90, 0.9, 0.03)
+                .Take();
+        case Cue::Land3:
+            return Synth(0.25)
+                .Strike(0, Pitch(E4), 1, 0.06, kMarimba)
+                .Thump(0, 90, 0.9, 0.03)
+                .Take();
+        case Cue::Land4:
+            return Synth(0.25)
+                .Strike(0, Pitch(G4), 1, 0.06, kMarimba)
+                .Thump(0, 90, 0.9, 0.03)
+                .Take();
+        case Cue::Land5:
+            return Synth(0.3)
+                .Strike(0, Pitch(A4), 1, 0.07, kMarimba)
+                .Thump(0, 80, 1.1, 0.04)
+                .Take();
+        // Wins grow with their size: two notes, a climbing arpeggio, a fanfare with sparkles.
+        case Cue::WinSmall:
+            return Synth(0.4).Run(0, 0.08, {C5, E5}, 0.8, 0.12, kMarimba).Take();
+        case Cue::WinMedium:
+            return Synth(0.8)
+                .Run(0, 0.07, {C5, E5, G5, C6}, 0.8, 0.14, kMarimba)
+                .Strike(0.28, Pitch(C6), 0.4, 0.25, kBell)
+                .Take();
+        case Cue::WinBig: {
+            Synth s(1.7);
+            s.Run(0, 0.06, {C5, E5, G5, C6, E6, G6}, 0.8, 0.14, kMarimba);
+            for (int note : {C5, E5, G5, C6}) s.Strike(0.4, Pitch(note), 0.35, 0.45, kBell);
+            const std::array<int, 8> sparkles{C7, A6, G6, E6, A6, C7, G6, E6};
+            for (std::size_t i = 0; i < sparkles.size(); ++i)
+                s.Strike(0.5 + 0.09 * static_cast<double>(i), Pitch(sparkles[i]), 0.18, 0.12,
+                         kBell);
+            return s.Take();
+        }
+        case Cue::BonusSymbols:  // a bright bell chord: something opens
+            return Synth(0.7)
+                .Run(0, 0.03, {G5, B5, D6}, 0.6, 0.25, kBell)
+                .Strike(0.09, Pitch(G6), 0.3, 0.2, kBell)
+                .Take();
+        case Cue::SkaterSymbols: {  // two bells turning round each other, like the yin and yang
+            Synth s(0.6);
+            for (int i = 0; i < 8; ++i)
+                s.Strike(0.05 * i, Pitch(i % 2 == 0 ? A5 : E6), 0.5, 0.12, kBell);
+            return s.Take();
+        }
+        case Cue::BonusStart:  // a little fanfare as the bottles come out
+            return Synth(0.9)
+                .Run(0, 0.1, {G4, C5, E5}, 0.7, 0.12, kMarimba)
+                .Strike(0.3, Pitch(G5), 0.7, 0.3, kMarimba)
+                .Strike(0.3, Pitch(C6), 0.35, 0.4, kBell)
+                .Take();
+        case Cue::FreeSpinsWon:
+            return Synth(0.9)
+                .Run(0, 0.04, {C5, D5, E5, G5, A5, C6, D6, E6, G6, A6}, 0.6, 0.1, kMarimba)
+                .Strike(0.42, Pitch(C6), 0.35, 0.35, kBell)
+                .Strike(0.42, Pitch(G6), 0.25, 0.35, kBell)
+                .Take();
+        case Cue::FreeSpinsMore:
+            return Synth(0.5).Run(0, 0.04, {G5, A5, C6, D6, E6}, 0.6, 0.1, kMarimba).Take();
+        case Cue::BottlePick:  // the cork pops and the bottle breathes out
+            return Synth(0.3)
+                .Pop(0, 1100, 380, 0.012, 1, 0.02)
+                .Noise(0.004, 0.12, 0.2, 2500, 7000, 0.003, 0.02)
+                .Strike(0.06, Pitch(G5), 0.35, 0.08, kMarimba)
+                .Take();
+        case Cue::BottleUncover:  // a smaller pop and a note
+            return Synth(0.3)
+                .Pop(0, 900, 450, 0.01, 0.7, 0.015)
+                .Strike(0.02, Pitch(E5), 0.6, 0.09, kMarimba)
+                .Take();
+        case Cue::GlassOpen:  // a clink
+            return Synth(0.5)
+                .Strike(0, 2100, 0.7, 0.16, kGlass)
+                .Noise(0, 0.004, 0.4, 3000, 12000, 0.0005, 0.002)
+                .Take();
+        case Cue::GlassMatch:  // three clinks up and a bell: a toast
+            return Synth(0.9)
+                .Strike(0, 1900, 0.5, 0.14, kGlass)
+                .Strike(0.09, 2300, 0.5, 0.14, kGlass)
+                .Strike(0.18, 2800, 0.5, 0.18, kGlass)
+                .Strike(0.27, Pitch(C6), 0.5, 0.35, kBell)
+                .Strike(0.27, Pitch(E6), 0.35, 0.35, kBell)
+                .Take();
+        case Cue::GlassUncover:  // a light tap on glass
+            return Synth(0.2).Strike(0, 2600, 0.6, 0.05, kGlass).Take();
+        case Cue::DoubleGuess:  // tick-tock: the drink is being drawn
+            return Synth(0.25)
+                .Strike(0, 1200, 0.8, 0.012, kMarimba)
+                .Strike(0.11, 900, 0.8, 0.012, kMarimba)
+                .Take();
+        case Cue::DoubleWin:
+            return Synth(0.4).Run(0, 0.07, {E5, B5}, 0.8, 0.12, kMarimba).Take();
+        case Cue::DoubleLose:  // soft notes falling, not a buzzer
+            return Synth(0.7).Run(0, 0.13, {E4, C4, A3}, 0.8, 0.14, kMarimba).Take();
+        case Cue::DoubleCollect:  // coins
+            return Synth(0.45)
+                .Strike(0, 2500, 0.5, 0.1, kBell)
+                .Strike(0.06, 3300, 0.5, 0.14, kBell)
+                .Take();
+        case Cue::DoubleJoker: {  // a sparkle climbing
+            Synth s(0.7);
+            s.Noise(0, 0.4, 0.25, 3000, 10000, 0.1, 0.15);
+            int i = 0;
+            for (int note : {C6, E6, G6, A6, C7})
+                s.Strike(0.05 * i++, Pitch(note), 0.35, 0.1, kBell);
+            return s.Strike(0.27, Pitch(C6), 0.4, 0.3, kBell).Take();
+        }
+    }
+    return {};
+}
+
+struct Loudness {
+    double peakDb;
+    double rmsDb;
+};
+
+// The sounding part: up to where the sound has died 50 dB below its peak.
+std::size_t SoundingLength(const Wave& wave, double peak) {
+    std::size_t end = wave.size();
+    while (end > 0 && std::abs(wave[end - 1]) < peak * Amplitude(-50)) --end;
+    return end;
+}
+
+Loudness Measure(const Wave& wave) {
+    double peak = 0;
+    for (double s : wave) peak = std::max(peak, std::abs(s));
+    const std::size_t length = std::max<std::size_t>(1, SoundingLength(wave, peak));
+    double energy = 0;
+    for (std::size_t i = 0; i < length; ++i) energy += wave[i] * wave[i];
+    return {Decibels(peak), Decibels(std::sqrt(energy / static_cast<double>(length)))};
+}
+
+// Trims the silence after the sound, fades its last 5 ms, and brings it to the RMS target (the
+// press to its own level) unless that would lift the peak over the limit.
+Wave Finish(Cue cue, Wave wave) {
+    const Loudness raw = Measure(wave);
+    wave.resize(SoundingLength(wave, Amplitude(raw.peakDb)));
+    const std::size_t fade = std::min<std::size_t>(wave.size(), kRate / 200);
+    for (std::size_t i = 0; i < fade; ++i)
+        wave[wave.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
+    const double target = kTargetRmsDb + (cue == Cue::Press ? kPressLevelDb : 0.0);
+    const double gainDb = std::min(target - raw.rmsDb, kPeakLimitDb - raw.peakDb);
+    for (double& s : wave) s *= Amplitude(gainDb);
+    return wave;
+}
+
+std::vector<std::int16_t> Pcm(const Wave& wave) {
+    std::vector<std::int16_t> pcm(wave.size());
+    for (std::size_t i = 0; i < wave.size(); ++i)
+        pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(wave[i], -1.0, 1.0) * 32767.0));
+    return pcm;
+}
+
+template <class T>
+void Put(std::ofstream& out, T value) {
+    out.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+bool WriteWav(const std::string& path, const std::vector<std::int16_t>& pcm) {
+    std::ofstream out(path, std::ios::binary);
+    const auto bytes = static_cast<std::uint32_t>(pcm.size() * 2);
+    out.write("RIFF", 4);
+    Put<std::uint32_t>(out, 36 + bytes);
+    out.write("WAVEfmt ", 8);
+    Put<std::uint32_t>(out, 16);
+    Put<std::uint16_t>(out, 1);  // PCM
+    Put<std::uint16_t>(out, 1);  // mono
+    Put<std::uint32_t>(out, kRate);
+    Put<std::uint32_t>(out, kRate * 2);
+    Put<std::uint16_t>(out, 2);
+    Put<std::uint16_t>(out, 16);
+    out.write("data", 4);
+    Put<std::uint32_t>(out, bytes);
+    out.write(reinterpret_cast<const char*>(pcm.data()), bytes);
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sounds OUTPUT_FOLDER | --report\n");
+        return 2;
+    }
+    const std::string_view where = argv[1];
+    const bool write = where != "--report";
+    std::printf("%-16s %8s %9s %9s\n", "sound", "length", "peak", "RMS");
+    for (int c = 0; c < zebrovanta::kCueCount; ++c) {
+        const auto cue = static_cast<Cue>(c);
+        const std::vector<std::int16_t> pcm = Pcm(Finish(cue, Make(cue)));
+        Wave stored(pcm.size());
+        std::transform(pcm.begin(), pcm.end(), stored.begin(),
+                       [](std::int16_t s) { return s / 32768.0; });
+        const Loudness loudness = Measure(stored);
+        std::printf("%-16s %6.0f ms %5.1f dBFS %5.1f dBFS\n", zebrovanta::CueName(cue),
+                    1000.0 * static_cast<double>(pcm.size()) / kRate, loudness.peakDb,
+                    loudness.rmsDb);
+        if (write && !WriteWav(std::string(where) + "/" + zebrovanta::CueName(cue) + ".wav", pcm)) {
+            std::fprintf(stderr, "make_sounds: cannot write %s\n", argv[1]);
+            return 1;
+        }
+    }
+    return 0;
+}
