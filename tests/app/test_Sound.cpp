@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -292,7 +293,9 @@ private slots:
             QCOMPARE(header[0], std::uint16_t(1));   // PCM
             QCOMPARE(header[1], std::uint16_t(1));   // mono
             QCOMPARE(header[7], std::uint16_t(16));  // bits
-            QCOMPARE(*reinterpret_cast<const std::uint32_t*>(data.constData() + 24), 44100u);
+            std::uint32_t rate = 0;                  // the resource is only two-byte aligned
+            std::memcpy(&rate, data.constData() + 24, sizeof rate);
+            QCOMPARE(rate, 44100u);
             const auto* samples = reinterpret_cast<const std::int16_t*>(data.constData() + 44);
             const qsizetype count = (data.size() - 44) / 2;
             QVERIFY2(count > 44100 / 50 && count < 44100 * 2, name);  // 20 ms to 2 s
