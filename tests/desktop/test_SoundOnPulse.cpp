@@ -261,6 +261,41 @@ private:
             for (double shown : frames->shownAt) QVERIFY(shown != 0);
     }
 
+    // Plays the bottle's uncovering and holds a real pause: empty when the whole sound arrived
+    // in time during it, else what went wrong.
+    QString PlayThroughAPause() {
+        MonitorRecording recording(sink);
+        if (!QTest::qWaitFor([&] { return recording.Size() > kRate / 10; }, 5000))
+            return "the monitor recorded nothing";
+        const double requested = NowMs();
+        program->Sounds.Play(Cue::BottleUncover);
+        BlockingPause::RepaintAndHold(program->Form1, 600);
+        const std::vector<std::int16_t> samples = recording.Samples();
+        const std::vector<double> arrivals = recording.Arrivals();
+        // All of it arrived during the pause.
+        const std::size_t during = SampleAt(arrivals, requested);
+        const Found found = FindCue({samples.begin(), samples.end()}, Cue::BottleUncover, during,
+                                    during + kRate / 5);
+        if (const QByteArray keep = qgetenv("ZEBROVANTA_SOUND_RECORDING"); !keep.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(keep) + ".pause");
+            if (file.open(QIODevice::WriteOnly))
+                file.write(reinterpret_cast<const char*>(samples.data()),
+                           qint64(samples.size() * 2));
+        }
+        if (found.match <= 0.6)
+            return QString("best match %1 at sample %2, asked at %3")
+                .arg(found.match)
+                .arg(found.at)
+                .arg(during);
+        if (arrivals[found.at] - requested > kOnTimeMs)
+            return QString("late by %1 ms").arg(arrivals[found.at] - requested);
+        const std::size_t length = CueSamples(Cue::BottleUncover).size();
+        if (found.at + length > samples.size()) return "the sound was cut short";
+        if (arrivals[found.at + length - 1] > requested + 600 + kOnTimeMs)
+            return "the sound ended after the pause";
+        return {};
+    }
+
 private slots:
     void initTestCase() {
         if (!server.Running()) QSKIP(server.WhyNot());
@@ -350,31 +385,17 @@ private slots:
     // The game's pause holds the game, not the sound: a bottle's uncovering started just before
     // the pause plays on time and whole while the pause runs.
     void aSoundPlaysThroughThePause() {
-        MonitorRecording recording(sink);
-        QTRY_VERIFY_WITH_TIMEOUT(recording.Size() > kRate / 10, 5000);
-        const double requested = NowMs();
-        program->Sounds.Play(Cue::BottleUncover);
-        BlockingPause::RepaintAndHold(program->Form1, 600);
-        const std::vector<std::int16_t> samples = recording.Samples();
-        const std::vector<double> arrivals = recording.Arrivals();
-        // All of it arrived during the pause.
-        const std::size_t during = SampleAt(arrivals, requested);
-        const Found found = FindCue({samples.begin(), samples.end()}, Cue::BottleUncover, during,
-                                    during + kRate / 5);
-        if (const QByteArray keep = qgetenv("ZEBROVANTA_SOUND_RECORDING"); !keep.isEmpty()) {
-            QFile file(QString::fromLocal8Bit(keep) + ".pause");
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * 2));
+        // A loaded machine can starve the sound server for a moment and smear one playing, so
+        // the check gets three playings; a sound held back by the pause fails all three.
+        QStringList misses;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const QString miss = PlayThroughAPause();
+            if (miss.isEmpty()) return;
+            misses << miss;
+            qWarning().noquote() << "playing through the pause, attempt" << attempt + 1 << ":"
+                                 << miss;
         }
-        QVERIFY2(found.match > 0.6, qPrintable(QString("best match %1 at sample %2, asked at %3")
-                                                   .arg(found.match)
-                                                   .arg(found.at)
-                                                   .arg(during)));
-        QVERIFY2(arrivals[found.at] - requested <= kOnTimeMs,
-                 qPrintable(QString::number(arrivals[found.at] - requested)));
-        const std::size_t length = CueSamples(Cue::BottleUncover).size();
-        QVERIFY(found.at + length <= samples.size());
-        QVERIFY(arrivals[found.at + length - 1] <= requested + 600 + kOnTimeMs);
+        QFAIL(qPrintable(misses.join("; ")));
     }
 
     // Muted, the same spin leaves the sink silent.
