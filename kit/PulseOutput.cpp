@@ -45,7 +45,7 @@ bool PulseOutput::Open(std::string& why) {
         why = "libpulse-simple.so.0 lacks the functions the game plays through";
         return false;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<std::uint32_t>(-1);
     buffer.tlength = kTargetMs * kBytesPerMs;
@@ -54,7 +54,7 @@ bool PulseOutput::Open(std::string& why) {
     buffer.minreq = static_cast<std::uint32_t>(kBlockFrames * 2);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    stream_ = open(nullptr, "Zebrovanta", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec,
+    stream_ = open(nullptr, "Zebrovanta", PA_STREAM_PLAYBACK, nullptr, "game sounds", &format,
                    nullptr, &buffer, &error);
     if (stream_ == nullptr) {
         why = std::string("no sound server (") + reinterpret_cast<ErrorText>(error_)(error) + ")";
