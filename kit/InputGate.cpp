@@ -1,5 +1,6 @@
 #include "InputGate.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -33,6 +34,11 @@ bool IsPlayerInput(const QEvent& event) {
 
 }  // namespace
 
+bool ReadersKey(const QKeyEvent& key, bool readerListens) {
+    const bool digit = key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9;
+    return readerListens && key.modifiers().testFlag(Qt::KeypadModifier) && !digit;
+}
+
 InputGate::InputGate() { QCoreApplication::instance()->installEventFilter(this); }
 
 bool InputGate::Closing(const QWidget& window) { return window.property(kClosing).toBool(); }
@@ -57,9 +63,12 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (ReadersKey(key, QAccessible::isActive())) return true;
     // A key acts on its first press only: its repeats reach whichever window is open by then,
     // and a window's own keys (a dialog's Escape, Tab, the arrows) would act on them.
-    return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    return event->type() == QEvent::KeyPress && key.isAutoRepeat();
 }
 
 }  // namespace zebrovanta

@@ -18,12 +18,22 @@
 // - a key acts on its first press only: the gate drops every auto-repeat, so a key held down
 //   since an earlier window closed does nothing on the window that opens next, not even a
 //   dialog's own Escape.
+// - while a screen reader listens, the keypad is the reader's (`ReadersKey`): Orca reads with it
+//   (its where-am-I is the keypad's Enter, its flat review the keys around 8). Qt's bridge asks
+//   the reader about every key and hands a key back to the program when the reader does not
+//   answer within a tenth of a second, as if the reader had let it go; Orca building its flat
+//   review of the pay table takes most of a second, and its next-line keys turned the table's
+//   page. So the game leaves the keypad's keys, other than its digits, to the reader.
 
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
 
 namespace zebrovanta {
+
+// The key is one a listening screen reader reads with: a key of the keypad other than a digit.
+bool ReadersKey(const QKeyEvent& key, bool readerListens);
 
 class InputGate : public QObject {
     Q_OBJECT

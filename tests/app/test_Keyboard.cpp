@@ -21,6 +21,7 @@
 #include "app/ReelArea.h"
 #include "kit/Artwork.h"
 #include "kit/FocusMarks.h"
+#include "kit/InputGate.h"
 #include "kit/Picture.h"
 
 using namespace zebrovanta;
@@ -144,6 +145,34 @@ private slots:
         QCOMPARE(Form1().TotalKanal->text(), QString::number(lines * lineBet));
         QVERIFY(Form1().isVisible());
         QVERIFY(!State().DoubleEnabled);
+    }
+
+    // While a screen reader listens, the keypad (but for its digits) is the reader's: Orca reads
+    // with it, and Qt hands a key back to the game when Orca answers late. Without a reader the
+    // keypad's Enter and arrows play as the others do. (The rule met through the real bridge and
+    // Orca: tests/desktop/test_OrcaSpeech, the pay table read by flat review.)
+    void theKeypadIsTheScreenReaders_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("readerListens");
+        QTest::addColumn<bool>("readers");
+        QTest::newRow("keypad Enter (where am I)") << int(Qt::Key_Enter) << true << true << true;
+        QTest::newRow("keypad Enter, no reader") << int(Qt::Key_Enter) << true << false << false;
+        QTest::newRow("keypad Page Up (next line)") << int(Qt::Key_PageUp) << true << true << true;
+        QTest::newRow("keypad Up (this line)") << int(Qt::Key_Up) << true << true << true;
+        QTest::newRow("keypad + (read all)") << int(Qt::Key_Plus) << true << true << true;
+        QTest::newRow("keypad 1 (Num Lock on)") << int(Qt::Key_1) << true << true << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << true << false;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << false << true << false;
+        QTest::newRow("Up") << int(Qt::Key_Up) << false << true << false;
+    }
+    void theKeypadIsTheScreenReaders() {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, readerListens);
+        QFETCH(bool, readers);
+        const QKeyEvent press(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(ReadersKey(press, readerListens), readers);
     }
 
     // After a win D and Д gamble it, as a click on ДУБЪЛ does; Escape collects in the
