@@ -3,19 +3,18 @@
 // it says to its debug log ("SPEECH OUTPUT: '...'"). The machine runs in this process with its
 // draws scripted, so one session always brings the same screens: a stake change, a spin that
 // wins and opens the bonus chain, the bottles, the glasses, the bonus win, a double-up won and
-// collected. Keys are made at the X server with xdotool, as a player's; Orca hears them through
-// the game's accessibility bridge.
+// collected, the pay table read line by line. Keys are made at the X server with xdotool, as a
+// player's; Orca hears them through the game's accessibility bridge.
 //
-// One table (kSteps) holds the steps and, for each, literal words Orca must have said between
-// that step's start and the next's. Words the game speaks that this test's desktop does not yet
-// hear are marked `awaited`: the row says so and skips where they are missing, and checks them
-// where they are heard (the opening and the news after a modal window are spoken once the
-// machine's window is active, which this desktop does not yet bring about in time). Skipped, saying
-// why, where Xvfb, D-Bus, the accessibility bus, Orca, speech-dispatcher or xdotool is missing.
+// One table (Steps) holds the steps and, for each, literal words Orca must have said between
+// that step's start and the next's. The session runs in a plain event loop, as the game does, so
+// the machine answers Orca's questions at once. Skipped, saying why, where Xvfb, D-Bus, the
+// accessibility bus, Orca, speech-dispatcher or xdotool is missing.
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -36,6 +35,7 @@
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/InputGate.h"
+#include "kit/Picture.h"
 
 using namespace zebrovanta;
 using namespace zebrovanta::testing;
@@ -53,6 +53,7 @@ enum class Act {
     AwaitBonusWin,     // until the bonus win window is open
     BackToTheMachine,  // the keys, then until no modal window is open
     DoubleUpOnVodka,   // D opens the double-up (vodka drawn), V guesses vodka
+    ReadThePayTable,   // F1 opens the pay table, Orca's reading keys, Escape closes it
 };
 
 struct Step {
@@ -60,34 +61,37 @@ struct Step {
     Act act;
     const char* keys;   // xdotool key names
     QStringList words;  // literal substrings Orca must have said
-    bool awaited;       // the words this desktop does not yet hear
 };
 
 // The session. The spin: 50 lines at 2 a line (100); lines 1, 20 and 21 pay two vodkas, 5 line
 // bets each (30), and three Bonus symbols open the bonus chain.
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps{
-        {"the opening", Act::OpenMachine, "", {"Баланс 5000"}, true},
-        {"a stake change", Act::Keys, "Right", {"канал 2, залог 100"}, true},
-        {"a spin's result", Act::SpinToTheBonus, "space", {"Печалба 30"}, false},
-        {"... and the bonus it opens", Act::SpinToTheBonus, "", {"Бонус игра"}, false},
-        {"the bottles' prompt", Act::AwaitBottles, "", {"Изберете бутилка: клавиши 1 до 5"}, false},
+        {"the opening", Act::OpenMachine, "", {"Баланс 5000"}},
+        {"a stake change", Act::Keys, "Right", {"канал 2, залог 100"}},
+        {"a spin's result", Act::SpinToTheBonus, "space", {"Печалба 30"}},
+        {"... and the bonus it opens", Act::SpinToTheBonus, "", {"Бонус игра"}},
+        {"the bottles' prompt", Act::AwaitBottles, "", {"Изберете бутилка: клавиши 1 до 5"}},
         {"Orca's where-am-I answered during a bottle's pause",
          Act::ReadDuringAPause,
          "2",
-         {"Бонус dialog"},
-         false},
-        {"the glasses' prompt", Act::AwaitGlasses, "", {"Изберете три чаши"}, false},
-        {"a glass opened", Act::Keys, "Left Return", {"Чаша 15: 450"}, false},
+         {"Бонус dialog"}},
+        {"the glasses' prompt", Act::AwaitGlasses, "", {"Изберете три чаши"}},
+        {"a glass opened", Act::Keys, "Left Return", {"Чаша 15: 450"}},
         {"the last two glasses",
          Act::Keys,
          "Left Return Left Return",
-         {"Чаша 13: 450, три еднакви"},
-         false},
-        {"the bonus win", Act::AwaitBonusWin, "", {"Бонус печалба 3600"}, false},
-        {"the bonus win's OK, and the balance", Act::BackToTheMachine, "Return", {"Баланс"}, true},
-        {"a double-up guess", Act::DoubleUpOnVodka, "", {"ВОДКА"}, false},
-        {"the double-up collected", Act::Keys, "Escape", {"Дубъл: записани"}, true},
+         {"Чаша 13: 450, три еднакви"}},
+        {"the bonus win", Act::AwaitBonusWin, "", {"Бонус печалба 3600"}},
+        {"the bonus win's OK, and the balance", Act::BackToTheMachine, "Return", {"Баланс 8530"}},
+        {"a double-up guess", Act::DoubleUpOnVodka, "", {"ВОДКА: печели 60"}},
+        {"the double-up collected", Act::Keys, "Escape", {"Дубъл: записани 60. Баланс 8560"}},
+        // Orca's flat review: this line (the keypad's 8), then the next two (the keypad's 9).
+        {"the pay table read line by line",
+         Act::ReadThePayTable,
+         "KP_Up KP_Page_Up KP_Page_Up",
+         {"Легенда dialog", "Печалби в залози на линия, от барабан 1 надясно.",
+          "Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5.", "Ракия: 5 - 500, 4 - 100, 3 - 30, 2 - 4."}},
     };
     return steps;
 }
@@ -103,7 +107,7 @@ std::vector<Spoken> ReadSpeech(const QString& log) {
     std::vector<Spoken> spoken;
     if (!file.open(QIODevice::ReadOnly)) return spoken;
     static const QRegularExpression line(
-        R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$)");
+        R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$)");
     const QDate today = QDate::currentDate();
     for (const QByteArray& raw : file.readAll().split('\n')) {
         const QRegularExpressionMatch match = line.match(QString::fromUtf8(raw));
@@ -112,6 +116,15 @@ std::vector<Spoken> ReadSpeech(const QString& log) {
         spoken.push_back({QDateTime(today, time), match.captured(2)});
     }
     return spoken;
+}
+
+// The Python that runs a script, from its first line ("#!/usr/bin/python3"): Orca's modules are
+// installed for the system's Python, which need not be the first python3 on the path.
+QString Interpreter(const QString& script) {
+    QFile file(script);
+    if (!file.open(QIODevice::ReadOnly)) return "python3";
+    const QByteArray first = file.readLine().trimmed();
+    return first.startsWith("#!") ? QString::fromUtf8(first.mid(2).trimmed()) : "python3";
 }
 
 // The desktop around the game: Xvfb (made by main), the buses, Orca with a home of its own.
@@ -161,10 +174,27 @@ public:
         log_ = home + "/orca.log";
         // Orca refuses to start while another Orca of the same user runs anywhere on the
         // machine (it looks in /proc): where the test may, it gives Orca a process namespace of
-        // its own, so another session's Orca does not stop this one. Orca's own output goes
-        // nowhere: unread, it would fill the pipe and stop Orca.
-        QStringList command{"/bin/sh", "-c",
-                            "exec \"$0\" --debug-file=\"$1\" </dev/null >/dev/null 2>&1", orca,
+        // its own, so another session's Orca does not stop this one. Orca writes its debug log
+        // through a block buffer, which held the last words of a session back until some 8 KB
+        // more had come: Orca runs here with every line of the log written at once. Orca's own
+        // output goes nowhere: unread, it would fill the pipe and stop Orca.
+        const char* const linePerLine =
+            "import runpy, sys\n"
+            "from orca import debug\n"
+            "write = debug.println\n"
+            "def println(*args, **kwargs):\n"
+            "    write(*args, **kwargs)\n"
+            "    if debug.debugFile: debug.debugFile.flush()\n"
+            "debug.println = println\n"
+            "sys.argv = sys.argv[1:]\n"
+            "runpy.run_path(sys.argv[0], run_name='__main__')\n";
+        QStringList command{"/bin/sh",
+                            "-c",
+                            "exec \"$0\" -c \"$1\" \"$2\" --debug-file=\"$3\" "
+                            "</dev/null >/dev/null 2>&1",
+                            Interpreter(orca),
+                            linePerLine,
+                            orca,
                             log_};
         const QString unshare = Find("unshare");
         if (!unshare.isEmpty() && ::geteuid() == 0)
@@ -217,6 +247,7 @@ private:
     QString readingKeyFile;
     QStringList stumbles;  // what did not happen in time
     bool played = false;
+    int payTableTurns = 0;
 
     TForm1& Form1() { return program->Form1; }
     bool IsOpen(const QWidget& window) {
@@ -337,6 +368,23 @@ private:
                 Press("v");
                 Sleep(2500);
                 break;
+            case Act::ReadThePayTable:
+                Press("F1");
+                Until(
+                    "the pay table", [this] { return IsOpen(program->Form2); }, 5000);
+                Sleep(1500);
+                // Orca keeps its reading keys: none of them may turn the table's page.
+                Do([this] {
+                    connect(program->Form2.PageButton, &Picture::clicked, this,
+                            [this] { ++payTableTurns; });
+                });
+                Press(step.keys);
+                Sleep(1500);
+                Press("Escape");
+                Until(
+                    "the machine again",
+                    [] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+                break;
         }
     }
 
@@ -348,17 +396,25 @@ private:
         readingKeyFile = QFileInfo(desktop_.Log()).dir().filePath("reading-key");
         starts.assign(Steps().size() + 1, QDateTime());
         for (std::size_t i = 0; i < Steps().size(); ++i) Plan(Steps()[i], i);
+        // A plain event loop, as the game's own: QTest::qWaitFor sleeps 10 ms between turns,
+        // which held every question Orca asked the machine for up to 10 ms and made Orca fall
+        // seconds behind (it asks a dozen questions of each event it receives).
+        QEventLoop session;
         QTimer runner;
         since.start();
-        connect(&runner, &QTimer::timeout, this, [this] {
+        connect(&runner, &QTimer::timeout, this, [this, &session] {
             while (next < agenda.size() && agenda[next]()) {
                 ++next;
                 since.restart();
             }
+            if (next == agenda.size()) session.quit();
+        });
+        QTimer::singleShot(100000, &session, [this, &session] {
+            stumbles << "the end of the session";
+            session.quit();
         });
         runner.start(50);
-        if (!QTest::qWaitFor([this] { return next == agenda.size(); }, 100000))
-            stumbles << "the end of the session";
+        session.exec();
         runner.stop();
         starts.back() = QDateTime::currentDateTime();
 
@@ -409,13 +465,13 @@ private slots:
             if (spoken.at >= starts[at(from)].addMSecs(-50) && spoken.at < starts[at(index + 1)])
                 said << spoken.text;
         const QString heard = said.join(" | ");
-        for (const QString& word : step.words) {
-            if (step.awaited && !heard.contains(word))
-                QSKIP(qPrintable(QString("awaited: \"%1\" not heard on this desktop (heard: %2)")
-                                     .arg(word, heard)));
+        for (const QString& word : step.words)
             QVERIFY2(heard.contains(word),
                      qPrintable(QString("\"%1\" not among: %2").arg(word, heard)));
-        }
+        if (step.act == Act::ReadThePayTable)
+            QVERIFY2(payTableTurns == 0,
+                     qPrintable(QString("Orca's reading keys turned the pay table's page %1 times")
+                                    .arg(payTableTurns)));
         if (step.act == Act::ReadDuringAPause) {
             QVERIFY2(readingKeyAt.isValid(), "the reading key was not made");
             QVERIFY2(readingAnswerAt.isValid(), "Orca said nothing after its reading key");
