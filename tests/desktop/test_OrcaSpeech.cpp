@@ -53,6 +53,11 @@ enum class Act {
     AwaitBonusWin,     // until the bonus win window is open
     BackToTheMachine,  // the keys, then until no modal window is open
     DoubleUpOnVodka,   // D opens the double-up (vodka drawn), V guesses vodka
+    SpinToNothing,     // a spin scripted to pay nothing, started by its key
+    SpinToFreeSpins,   // a spin scripted to bring three Skaters, started by its key
+    FreeSpinRun,       // the ten free spins as they launch themselves, the fourth paying 30
+    SpinToAWin,        // a spin scripted to pay 30 on three lines, started by its key
+    DoubleUpLost,      // D opens the double-up (beer drawn), V guesses vodka and loses
     ReadThePayTable,   // F1 opens the pay table, Orca's reading keys, Escape closes it
 };
 
@@ -63,7 +68,27 @@ struct Step {
     QStringList words;  // literal substrings Orca must have said
 };
 
-// The session. The spin: 50 lines at 2 a line (100); lines 1, 20 and 21 pay two vodkas, 5 line
+// A screen with no pay on any line: reel 1 holds foods only, none of them on both reels 2 and
+// 3, no multiplier, Skater or Bonus anywhere.
+MachineState NothingPays() {
+    return Screen("Kartofi   Kebapche Kebapche Kafe   Vino",
+                  "Nadenitsa Kafe     Kafe     Salata Bira",
+                  "Salata    Kartofi  Vino     Rakia  Koniak");
+}
+
+// Lines 1, 20 and 21 start with the two vodkas of the middle row: 3 x 5 line bets.
+MachineState FifteenBetsOnThreeLines() {
+    return Screen("Kafe   Bira   Salata  Vino    Kartofi", "Vodka  Vodka  Kartofi Salata  Vino",
+                  "Skater Kafe   Bira    X5      X10");
+}
+
+// Three Skaters and nothing that pays: ten free spins.
+MachineState ThreeSkaters() {
+    return Screen("Skater Kartofi Kebapche Kafe   Vino", "Nadenitsa Kafe Skater Salata Bira",
+                  "Salata Kebapche Vino Rakia  Skater");
+}
+
+// The session. The first spin: 50 lines at 2 a line (100); lines 1, 20 and 21 pay two vodkas, 5 line
 // bets each (30), and three Bonus symbols open the bonus chain.
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps{
@@ -86,6 +111,15 @@ const std::vector<Step>& Steps() {
         {"the bonus win's OK, and the balance", Act::BackToTheMachine, "Return", {"Баланс 8530"}},
         {"a double-up guess", Act::DoubleUpOnVodka, "", {"ВОДКА: печели 60"}},
         {"the double-up collected", Act::Keys, "Escape", {"Дубъл: записани 60. Баланс 8560"}},
+        {"a losing spin", Act::SpinToNothing, "space", {"Няма печалба"}},
+        {"free spins won", Act::SpinToFreeSpins, "space", {"Безплатни игри: 10"}},
+        {"the free spins, each told, and their total",
+         Act::FreeSpinRun,
+         "",
+         {"Игра 2 от 10", "Печалба 30. Игра 4 от 10", "Игра 9 от 10",
+          "Безплатни игри: общо 30. Баланс 8390"}},
+        {"a win", Act::SpinToAWin, "space", {"Печалба 30. Баланс 8320"}},
+        {"a double-up lost", Act::DoubleUpLost, "", {"БИРА: губи", "Дубъл: загубено. Баланс 8290"}},
         // Orca's flat review: this line (the keypad's 8), then the next two (the keypad's 9).
         {"the pay table read line by line",
          Act::ReadThePayTable,
@@ -127,6 +161,27 @@ QString Interpreter(const QString& script) {
     return first.startsWith("#!") ? QString::fromUtf8(first.mid(2).trimmed()) : "python3";
 }
 
+// Where the session is heard for real (bench/speech/measure-speech.sh): ZEBROVANTA_ORCA_VOICE
+// names a language ("bg", "en") in which speech-dispatcher speaks through espeak-ng to the
+// PulseAudio server of the environment, so speech takes its real time, and
+// ZEBROVANTA_ORCA_RECORD names a folder that receives Orca's log, speech-dispatcher's log and the
+// time each step began.
+QString RecordFolder() { return qEnvironmentVariable("ZEBROVANTA_ORCA_RECORD"); }
+
+QString SpeechDispatcherConfig() {
+    QString config;
+    if (qEnvironmentVariableIsEmpty("ZEBROVANTA_ORCA_VOICE")) {
+        config = "AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n";
+    } else {
+        config =
+            "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+            "DefaultModule espeak-ng\nDefaultLanguage \"bg\"\nAudioOutputMethod \"pulse\"\n";
+    }
+    if (!RecordFolder().isEmpty())
+        config += "LogLevel 5\nLogDir \"" + QDir(RecordFolder()).absolutePath() + "\"\n";
+    return config + "Timeout 30\n";
+}
+
 // The desktop around the game: Xvfb (made by main), the buses, Orca with a home of its own.
 class OrcaDesktop {
 public:
@@ -160,13 +215,21 @@ public:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile config(home + "/.config/speech-dispatcher/speechd.conf");
         config.open(QIODevice::WriteOnly);
-        config.write("AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\nTimeout 30\n");
+        config.write(SpeechDispatcherConfig().toUtf8());
         config.close();
         env.insert("HOME", home);
         env.insert("XDG_CONFIG_HOME", home + "/.config");
         env.insert("XDG_DATA_HOME", home + "/.local/share");
         env.insert("XDG_CACHE_HOME", home + "/.cache");
         env.insert("XDG_RUNTIME_DIR", home + "/run");
+        if (!qEnvironmentVariableIsEmpty("ZEBROVANTA_ORCA_VOICE")) {
+            // Orca's voice takes the language of the player's locale. The machine need not
+            // have that locale: LANGUAGE names it without asking the C library, and Python is
+            // kept from putting its C.UTF-8 in LC_CTYPE, which Orca would read as English.
+            for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) env.remove(name);
+            env.insert("LANGUAGE", qEnvironmentVariable("ZEBROVANTA_ORCA_VOICE"));
+            env.insert("PYTHONCOERCECLOCALE", "0");
+        }
         if (!bus_.Start(env)) {
             whyNot_ = "dbus-daemon did not start";
             return;
@@ -307,7 +370,9 @@ private:
                 });
                 Until(
                     "the machine active", [this] { return Form1().isActiveWindow(); }, 5000);
-                Sleep(1500);
+                // Spoken aloud, Orca's greeting and the opening take seconds, and the next key
+                // would cut them short.
+                Sleep(qEnvironmentVariableIsEmpty("ZEBROVANTA_ORCA_VOICE") ? 1500 : 9000);
                 Do([this] { draws.emplace(Form1().Random); });  // every draw from here on
                 break;
             case Act::Keys:
@@ -368,6 +433,56 @@ private:
                 Press("v");
                 Sleep(2500);
                 break;
+            case Act::SpinToNothing:
+            case Act::SpinToFreeSpins:
+            case Act::SpinToAWin: {
+                const MachineState screen = step.act == Act::SpinToNothing     ? NothingPays()
+                                            : step.act == Act::SpinToFreeSpins ? ThreeSkaters()
+                                                                               : FifteenBetsOnThreeLines();
+                Do([this, screen] { ScriptSpinTo(Form1(), *draws, screen); });
+                Press(step.keys);
+                Until(
+                    "the spin's start", [this] { return Form1().Timer1->isActive(); }, 3000);
+                Until(
+                    "the spin's end", [this] { return !Form1().Timer1->isActive(); }, 10000);
+                // The free spins launch themselves a second after this spin: their step
+                // must be ready by then.
+                Sleep(step.act == Act::SpinToFreeSpins ? 400 : 2000);
+                break;
+            }
+            case Act::FreeSpinRun:
+                // Each free spin launches itself a second after the one before ends: its
+                // draws are scripted in that second.
+                for (int spin = 1; spin <= 10; ++spin) {
+                    Until(
+                        "a free spin's turn", [this] { return Form1().Timer3->isActive(); },
+                        15000);
+                    Do([this, spin] {
+                        ScriptSpinTo(Form1(), *draws,
+                                     spin == 4 ? FifteenBetsOnThreeLines() : NothingPays());
+                    });
+                    Until(
+                        "a free spin's launch", [this] { return !Form1().Timer3->isActive(); },
+                        5000);
+                }
+                Until(
+                    "the free spins' end",
+                    [this] { return !Form1().Timer1->isActive() && Form1().State.FreeSpins == 0; },
+                    10000);
+                Sleep(3000);
+                break;
+            case Act::DoubleUpLost:
+                Do([this] { draws->Add(0); });  // beer
+                Press("d");
+                Until(
+                    "the double-up", [this] { return IsOpen(program->Form6); }, 5000);
+                Sleep(1500);
+                Press("v");
+                Until(
+                    "the machine again",
+                    [] { return QApplication::activeModalWidget() == nullptr; }, 10000);
+                Sleep(2500);
+                break;
             case Act::ReadThePayTable:
                 Press("F1");
                 Until(
@@ -409,7 +524,7 @@ private:
             }
             if (next == agenda.size()) session.quit();
         });
-        QTimer::singleShot(100000, &session, [this, &session] {
+        QTimer::singleShot(200000, &session, [this, &session] {
             stumbles << "the end of the session";
             session.quit();
         });
@@ -436,6 +551,25 @@ private:
         if (readingAnswerAt.isValid())
             qInfo() << "Orca answered its where-am-I during the bottle's pause in"
                     << readingKeyAt.msecsTo(readingAnswerAt) << "ms";
+        Record();
+    }
+
+    // The session's record for the folder the environment names: each step's start, name and
+    // keys, the reading key's time, and Orca's log.
+    void Record() {
+        if (RecordFolder().isEmpty()) return;
+        const QDir folder(RecordFolder());
+        QFile steps(folder.filePath("steps.tsv"));
+        if (!steps.open(QIODevice::WriteOnly)) return;
+        for (std::size_t i = 0; i < Steps().size(); ++i)
+            steps.write((starts[i].toString("HH:mm:ss.zzz") + '\t' + Steps()[i].name + '\t' +
+                         Steps()[i].keys + '\n')
+                            .toUtf8());
+        steps.write((starts.back().toString("HH:mm:ss.zzz") + "\tthe end\t\n").toUtf8());
+        if (readingKeyAt.isValid())
+            steps.write((readingKeyAt.toString("HH:mm:ss.zzz") + "\twhere am I\tKP_Enter\n").toUtf8());
+        QFile::remove(folder.filePath("orca.log"));
+        QFile::copy(desktop_.Log(), folder.filePath("orca.log"));
     }
 
 private slots:
