@@ -39,6 +39,12 @@ std::span<const std::int16_t> CueSamples(Cue cue) {
 // each other closely (the glasses, the landings) do not restart it each time.
 constexpr int kQuietBlocksBeforeRest = 40;  // about 0.25 s
 
+// The stream opens a moment after the first paint: loading libpulse and connecting take a core
+// for some milliseconds, and opened at once they raced the X server still putting that first
+// frame on the screen (the start-up measured at the server grew by about 10 ms). No player
+// presses a key that soon.
+constexpr int kOpenAfterFirstFrameMs = 300;
+
 }  // namespace
 
 // The mixing thread and the stream to the server.
@@ -133,7 +139,7 @@ bool Sound::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &mainWindow_ && event->type() == QEvent::Paint) {
         mainWindow_.removeEventFilter(this);
         // After this paint has reached the screen.
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(kOpenAfterFirstFrameMs, this, [this] {
             openWanted_ = true;
             if (!muted_) StartPlayer();
         });
