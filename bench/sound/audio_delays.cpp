@@ -236,6 +236,7 @@ int main(int argc, char** argv) {
     // Dropouts in the hum, from its first sound to 5 ms before the request that stops it (a stop
     // can take effect at once, and the recording's time is up to a few ms early).
     int dropouts = 0;
+    int longestDropout = 0;  // samples
     if (humStart > 0 && humStop > humStart) {
         auto i = std::max<std::int64_t>(0, std::llround(clock.SampleAt(humStart)));
         const auto end = std::min<std::int64_t>(std::int64_t(samples.size()),
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
                         std::fprintf(stderr, "%s hum dropout at %.1f ms after the hum's request\n",
                                      argv[4], (clock.TimeOf(double(i)) - humStart) / 1e6);
                 }
+                if (quiet >= kDropoutSamples) longestDropout = std::max(longestDropout, quiet);
             } else {
                 quiet = 0;
             }
@@ -261,10 +263,14 @@ int main(int argc, char** argv) {
     char total[32] = "-";
     if (load != "-" && open != "-")
         std::snprintf(total, sizeof total, "%.1f", std::atof(load.c_str()) + std::atof(open.c_str()));
-    std::printf("| %s | %s | %s | %s | %s | %s | %s | %d/%zu | %d/%zu | %d | %.2f/%.2f |\n", name,
+    char dropoutText[48] = "0";
+    if (dropouts > 0)
+        std::snprintf(dropoutText, sizeof dropoutText, "%d (longest %.1f ms)", dropouts,
+                      longestDropout * 1000.0 / kRate);
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %d/%zu | %d/%zu | %s | %.2f/%.2f |\n", name,
                 load.c_str(), open.c_str(), total, firstText, Figures(rest).c_str(),
                 Figures(playing).c_str(), dropsRest, rest.size() + std::size_t(dropsRest),
-                dropsPlaying, playing.size() + std::size_t(dropsPlaying), dropouts,
+                dropsPlaying, playing.size() + std::size_t(dropsPlaying), dropoutText,
                 Median(lags), Quantile(lags, 0.99));
     return 0;
 }
