@@ -224,13 +224,15 @@ int main(int argc, char** argv) {
                          i < std::int64_t(samples.size()) ? (clock.TimeOf(double(i)) - r.ns) / 1e6
                                                           : -1.0);
         }
-        if (r.series == "first") {
-            if (!dropped) first.push_back(delay);
-        } else if (r.series == "rest") {
-            dropped ? ++dropsRest : (rest.push_back(delay), 0);
-        } else {
-            dropped ? ++dropsPlaying : (playing.push_back(delay), 0);
-        }
+        std::vector<double>& delays = r.series == "first" ? first
+                                      : r.series == "rest" ? rest
+                                                           : playing;
+        if (!dropped)
+            delays.push_back(delay);
+        else if (r.series == "rest")
+            ++dropsRest;
+        else if (r.series == "playing")
+            ++dropsPlaying;
     }
 
     // Dropouts in the hum, from its first sound to 5 ms before the request that stops it (a stop
