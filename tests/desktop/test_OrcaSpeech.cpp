@@ -136,21 +136,33 @@ struct Spoken {
     QString text;
 };
 
-std::vector<Spoken> ReadSpeech(const QString& log) {
-    QFile file(log);
-    std::vector<Spoken> spoken;
-    if (!file.open(QIODevice::ReadOnly)) return spoken;
-    static const QRegularExpression line(
-        R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$)");
-    const QDate today = QDate::currentDate();
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QRegularExpressionMatch match = line.match(QString::fromUtf8(raw));
-        if (!match.hasMatch()) continue;
-        const QTime time = QTime::fromString(match.captured(1).left(12), "HH:mm:ss.zzz");
-        spoken.push_back({QDateTime(today, time), match.captured(2)});
+// Orca's debug log, read as it grows: each call reads only what was written since the last.
+class SpeechLog {
+public:
+    explicit SpeechLog(const QString& path) : file_(path) {}
+
+    const std::vector<Spoken>& Said() {
+        if (!file_.isOpen() && !file_.open(QIODevice::ReadOnly)) return said_;
+        pending_ += file_.readAll();
+        static const QRegularExpression line(
+            R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$)");
+        for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+            const QRegularExpressionMatch match = line.match(QString::fromUtf8(pending_.left(end)));
+            pending_.remove(0, end + 1);
+            if (!match.hasMatch()) continue;
+            const QTime time = QTime::fromString(match.captured(1).left(12), "HH:mm:ss.zzz");
+            said_.push_back({QDateTime(QDate::currentDate(), time), match.captured(2)});
+        }
+        return said_;
     }
-    return spoken;
-}
+
+private:
+    QFile file_;
+    QByteArray pending_;
+    std::vector<Spoken> said_;
+};
+
+std::vector<Spoken> ReadSpeech(const QString& log) { return SpeechLog(log).Said(); }
 
 // The Python that runs a script, from its first line ("#!/usr/bin/python3"): Orca's modules are
 // installed for the system's Python, which need not be the first python3 on the path.
@@ -303,6 +315,7 @@ public:
 private:
     const OrcaDesktop& desktop_;
     std::unique_ptr<Program> program;
+    std::unique_ptr<SpeechLog> speech;
     std::optional<ScriptedDraws> draws;
     std::vector<QDateTime> starts;            // when each step began, and the session's end
     QDateTime readingKeyAt, readingAnswerAt;  // Orca's reading key during a pause, its answer
@@ -354,6 +367,16 @@ private:
             if (pressing->state() != QProcess::NotRunning) return false;
             pressing.reset();
             return true;
+        });
+    }
+    // Until Orca has said the words since step `index` began: Orca answers at its own pace,
+    // which a fixed wait outran on a loaded machine. The step's row tells if they never come.
+    void UntilSaid(const QString& words, std::size_t index, int ms) {
+        Then([this, words, index, ms] {
+            for (const Spoken& said : speech->Said())
+                if (said.at >= starts[index].addMSecs(-50) && said.text.contains(words))
+                    return true;
+            return since.elapsed() >= ms;
         });
     }
     void Press(const QString& keys) {
@@ -487,14 +510,16 @@ private:
                 Press("F1");
                 Until(
                     "the pay table", [this] { return IsOpen(program->Form2); }, 5000);
-                Sleep(1500);
+                UntilSaid(step.words.first(), index, 10000);
+                Sleep(500);
                 // Orca keeps its reading keys: none of them may turn the table's page.
                 Do([this] {
                     connect(program->Form2.PageButton, &Picture::clicked, this,
                             [this] { ++payTableTurns; });
                 });
                 Press(step.keys);
-                Sleep(1500);
+                UntilSaid(step.words.last(), index, 15000);
+                Sleep(500);
                 Press("Escape");
                 Until(
                     "the machine again",
@@ -507,6 +532,7 @@ private:
     void PlayOnce() {
         if (played) return;
         played = true;
+        speech = std::make_unique<SpeechLog>(desktop_.Log());
         program = std::make_unique<Program>();
         readingKeyFile = QFileInfo(desktop_.Log()).dir().filePath("reading-key");
         starts.assign(Steps().size() + 1, QDateTime());
