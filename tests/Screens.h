@@ -39,6 +39,27 @@ inline MachineState Screen(const char* top, const char* middle, const char* bott
     return state;
 }
 
+// Screens the speech and screen-reader tests share.
+// No pay on any line: reel 1 holds foods only, none of them on both reels 2 and 3, no
+// multiplier, Skater or Bonus anywhere.
+inline MachineState NothingPays() {
+    return Screen("Kartofi   Kebapche Kebapche Kafe   Vino",
+                  "Nadenitsa Kafe     Kafe     Salata Bira",
+                  "Salata    Kartofi  Vino     Rakia  Koniak");
+}
+
+// Lines 1, 20 and 21 start with the two vodkas of the middle row: 3 x 5 line bets.
+inline MachineState FifteenBetsOnThreeLines() {
+    return Screen("Kafe   Bira   Salata  Vino    Kartofi", "Vodka  Vodka  Kartofi Salata  Vino",
+                  "Skater Kafe   Bira    X5      X10");
+}
+
+// Three Skaters and nothing that pays: ten free spins.
+inline MachineState ThreeSkaters() {
+    return Screen("Skater Kartofi Kebapche Kafe   Vino", "Nadenitsa Kafe Skater Salata Bira",
+                  "Salata Kebapche Vino Rakia  Skater");
+}
+
 // Answers RandomBelow from a queue of values; an empty queue or a value out of range fails the
 // test, so a rule that draws more or less than it should is caught.
 class ScriptedDraws {

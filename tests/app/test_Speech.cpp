@@ -39,20 +39,6 @@ void Listen(QAccessibleEvent* event) {
         *heard << face->text(QAccessible::Name);
 }
 
-// A screen with no pay on any line: reel 1 holds foods only, none of them on both reels 2 and
-// 3, no multiplier, Skater or Bonus anywhere.
-MachineState NothingPays() {
-    return Screen("Kartofi   Kebapche Kebapche Kafe   Vino",
-                  "Nadenitsa Kafe     Kafe     Salata Bira",
-                  "Salata    Kartofi  Vino     Rakia  Koniak");
-}
-
-// Lines 1, 20 and 21 start with the two vodkas of the middle row: 3 x 5 at 1 a line.
-MachineState FifteenOnThreeLines() {
-    return Screen("Kafe   Bira   Salata  Vino    Kartofi", "Vodka  Vodka  Kartofi Salata  Vino",
-                  "Skater Kafe   Bira    X5      X10");
-}
-
 }  // namespace
 
 class SpeechTest : public QObject {
@@ -166,7 +152,7 @@ private slots:
         QTest::addColumn<MachineState>("screen");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("repeated");
-        QTest::newRow("a win") << FifteenOnThreeLines() << "Печалба 15. Баланс 4965."
+        QTest::newRow("a win") << FifteenBetsOnThreeLines() << "Печалба 15. Баланс 4965."
                                << "Печалба 15. Линия 1: 2 Водка, 5. Линия 20: 2 Водка, 5. "
                                   "Линия 21: 2 Водка, 5. Баланс 4965.";
         QTest::newRow("nothing") << NothingPays() << "Няма печалба."
@@ -189,12 +175,11 @@ private slots:
     // took 3.0 s for the 25 characters of "Печалба 80. Игра 7 от 10."), then the total and the
     // balance.
     void freeSpinsTellTheirRun() {
-        SpinTo(Screen("Skater Kartofi Kebapche Kafe   Vino", "Nadenitsa Kafe Skater Salata Bira",
-                      "Salata Kebapche Vino Rakia  Skater"));
+        SpinTo(ThreeSkaters());
         QCOMPARE(Heard(), QStringList{"Безплатни игри: 10."});
         const std::int64_t before = State().Balance;
         for (int spin = 1; spin <= 10; ++spin) {
-            ScriptSpinTo(Form1(), *draws, spin == 4 ? FifteenOnThreeLines() : NothingPays());
+            ScriptSpinTo(Form1(), *draws, spin == 4 ? FifteenBetsOnThreeLines() : NothingPays());
             Form1().Timer3Timer();
             RunSpin(Form1());
             const QStringList news = Heard();

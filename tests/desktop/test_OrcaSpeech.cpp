@@ -68,28 +68,8 @@ struct Step {
     QStringList words;  // literal substrings Orca must have said
 };
 
-// A screen with no pay on any line: reel 1 holds foods only, none of them on both reels 2 and
-// 3, no multiplier, Skater or Bonus anywhere.
-MachineState NothingPays() {
-    return Screen("Kartofi   Kebapche Kebapche Kafe   Vino",
-                  "Nadenitsa Kafe     Kafe     Salata Bira",
-                  "Salata    Kartofi  Vino     Rakia  Koniak");
-}
-
-// Lines 1, 20 and 21 start with the two vodkas of the middle row: 3 x 5 line bets.
-MachineState FifteenBetsOnThreeLines() {
-    return Screen("Kafe   Bira   Salata  Vino    Kartofi", "Vodka  Vodka  Kartofi Salata  Vino",
-                  "Skater Kafe   Bira    X5      X10");
-}
-
-// Three Skaters and nothing that pays: ten free spins.
-MachineState ThreeSkaters() {
-    return Screen("Skater Kartofi Kebapche Kafe   Vino", "Nadenitsa Kafe Skater Salata Bira",
-                  "Salata Kebapche Vino Rakia  Skater");
-}
-
-// The session. The first spin: 50 lines at 2 a line (100); lines 1, 20 and 21 pay two vodkas, 5 line
-// bets each (30), and three Bonus symbols open the bonus chain.
+// The session. The first spin: 50 lines at 2 a line (100); lines 1, 20 and 21 pay two vodkas, 5
+// line bets each (30), and three Bonus symbols open the bonus chain.
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps{
         {"the opening", Act::OpenMachine, "", {"Баланс 5000"}},
@@ -459,9 +439,10 @@ private:
             case Act::SpinToNothing:
             case Act::SpinToFreeSpins:
             case Act::SpinToAWin: {
-                const MachineState screen = step.act == Act::SpinToNothing     ? NothingPays()
-                                            : step.act == Act::SpinToFreeSpins ? ThreeSkaters()
-                                                                               : FifteenBetsOnThreeLines();
+                const MachineState screen = step.act == Act::SpinToNothing ? NothingPays()
+                                            : step.act == Act::SpinToFreeSpins
+                                                ? ThreeSkaters()
+                                                : FifteenBetsOnThreeLines();
                 Do([this, screen] { ScriptSpinTo(Form1(), *draws, screen); });
                 Press(step.keys);
                 Until(
@@ -478,8 +459,7 @@ private:
                 // draws are scripted in that second.
                 for (int spin = 1; spin <= 10; ++spin) {
                     Until(
-                        "a free spin's turn", [this] { return Form1().Timer3->isActive(); },
-                        15000);
+                        "a free spin's turn", [this] { return Form1().Timer3->isActive(); }, 15000);
                     Do([this, spin] {
                         ScriptSpinTo(Form1(), *draws,
                                      spin == 4 ? FifteenBetsOnThreeLines() : NothingPays());
@@ -593,7 +573,8 @@ private:
                             .toUtf8());
         steps.write((starts.back().toString("HH:mm:ss.zzz") + "\tthe end\t\n").toUtf8());
         if (readingKeyAt.isValid())
-            steps.write((readingKeyAt.toString("HH:mm:ss.zzz") + "\twhere am I\tKP_Enter\n").toUtf8());
+            steps.write(
+                (readingKeyAt.toString("HH:mm:ss.zzz") + "\twhere am I\tKP_Enter\n").toUtf8());
         QFile::remove(folder.filePath("orca.log"));
         QFile::copy(desktop_.Log(), folder.filePath("orca.log"));
     }
