@@ -272,9 +272,13 @@ private:
         BlockingPause::RepaintAndHold(program->Form1, 600);
         const std::vector<std::int16_t> samples = recording.Samples();
         const std::vector<double> arrivals = recording.Arrivals();
-        // All of it arrived during the pause.
+        // All of it arrived during the pause. A sound from rest starts within a millisecond of
+        // its request, and a sample's arrival is known only to the recorder's read, so the
+        // search begins 10 ms before the request: begun at it, the search missed the sound's
+        // first samples and matched a later stretch (0.44) instead.
         const std::size_t during = SampleAt(arrivals, requested);
-        const Found found = FindCue({samples.begin(), samples.end()}, Cue::BottleUncover, during,
+        const std::size_t from = during > kRate / 100 ? during - kRate / 100 : 0;
+        const Found found = FindCue({samples.begin(), samples.end()}, Cue::BottleUncover, from,
                                     during + kRate / 5);
         if (const QByteArray keep = qgetenv("ZEBROVANTA_SOUND_RECORDING"); !keep.isEmpty()) {
             QFile file(QString::fromLocal8Bit(keep) + ".pause");
