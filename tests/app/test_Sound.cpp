@@ -59,6 +59,14 @@ class SoundTest : public QObject {
 
     TForm1& Form1() { return program->Form1; }
     MachineState& State() { return Form1().State; }
+    // What was heard up to a spin's landings: a slow turn of the loop (a sanitized build on a
+    // busy machine) lets the spin's timer catch up on its due ticks and land the first reel
+    // before a check of what a press did.
+    QStringList HeardBeforeTheLandings() const {
+        QStringList before = heard;
+        while (!before.isEmpty() && before.last().startsWith("land")) before.removeLast();
+        return before;
+    }
 
 private slots:
     void initTestCase() { RegisterGameFont(); }
@@ -99,7 +107,7 @@ private slots:
         QVERIFY(target != nullptr);
         hand.Click(*target);
         TakeQueuedInput();
-        QCOMPARE(heard, sounds);
+        QCOMPARE(HeardBeforeTheLandings(), sounds);
     }
 
     // While the reels spin every button of the machine is greyed: a click on any makes no sound.
@@ -119,7 +127,7 @@ private slots:
     void aKeySoundsAsTheClickDoes() {
         hand.Key(Form1(), Qt::Key_Space);
         TakeQueuedInput();
-        QCOMPARE(heard, (QStringList{"press", "spin"}));
+        QCOMPARE(HeardBeforeTheLandings(), (QStringList{"press", "spin"}));
     }
 
     // Each reel lands with its own sound in the very tick it stops, after 8, 12, 15, 18 and 21
