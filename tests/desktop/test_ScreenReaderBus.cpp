@@ -161,6 +161,19 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
         qunsetenv("AT_SPI_BUS_ADDRESS");
 
+        // The accessibility bus and its registry up before the game, as on a desktop: started
+        // together on a loaded machine, the game asked for the bus while it was still being
+        // launched and never joined it (2 of 8 sanitized runs with two CPU burners).
+        QVERIFY2(atspi_init() <= 1, "libatspi could not start");
+        QVERIFY2(WaitFor([] {
+                     AtspiAccessible* desktop = atspi_get_desktop(0);
+                     const bool answered = desktop != nullptr &&
+                                           atspi_accessible_get_child_count(desktop, nullptr) >= 0;
+                     if (desktop != nullptr) g_object_unref(desktop);
+                     return answered;
+                 }),
+                 "the accessibility registry did not answer");
+
         // The real game, on X11, its accessibility bridge on whatever the desktop says.
         QProcessEnvironment gameEnv = env;
         gameEnv.remove("QT_QPA_PLATFORM");
@@ -168,7 +181,6 @@ private slots:
         game = std::make_unique<Helper>(ZEBROVANTA_BINARY, QStringList{}, gameEnv);
         QVERIFY2(game->Process().waitForStarted(5000), "the game did not start");
 
-        QVERIFY2(atspi_init() <= 1, "libatspi could not start");
         AtspiEventListener* listener =
             atspi_event_listener_new(&ScreenReaderBusTest::OnEvent, this, nullptr);
         atspi_event_listener_register(listener, "object:state-changed:showing", nullptr);
