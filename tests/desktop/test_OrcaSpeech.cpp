@@ -167,7 +167,8 @@ QString SpeechDispatcherConfig() {
     } else {
         config =
             "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-            "DefaultModule espeak-ng\nDefaultLanguage \"bg\"\nAudioOutputMethod \"pulse\"\n";
+            "DefaultModule espeak-ng\nDefaultLanguage \"" +
+            qEnvironmentVariable("ZEBROVANTA_ORCA_VOICE") + "\"\nAudioOutputMethod \"pulse\"\n";
     }
     if (!RecordFolder().isEmpty())
         config += "LogLevel 5\nLogDir \"" + QDir(RecordFolder()).absolutePath() + "\"\n";
@@ -428,14 +429,22 @@ private:
                 Sleep(2500);
                 break;
             case Act::DoubleUpOnVodka:
-                Do([this] { draws->Add(1); });  // vodka
+            case Act::DoubleUpLost: {
+                const bool won = step.act == Act::DoubleUpOnVodka;
+                Do([this, won] { draws->Add(won ? 1 : 0); });  // vodka or beer drawn
                 Press("d");
                 Until(
                     "the double-up", [this] { return IsOpen(program->Form6); }, 5000);
                 Sleep(1500);
                 Press("v");
+                // Lost, the double-up closes itself and the machine tells the balance.
+                if (!won)
+                    Until(
+                        "the machine again",
+                        [] { return QApplication::activeModalWidget() == nullptr; }, 10000);
                 Sleep(2500);
                 break;
+            }
             case Act::SpinToNothing:
             case Act::SpinToFreeSpins:
             case Act::SpinToAWin: {
@@ -473,18 +482,6 @@ private:
                     [this] { return !Form1().Timer1->isActive() && Form1().State.FreeSpins == 0; },
                     10000);
                 Sleep(3000);
-                break;
-            case Act::DoubleUpLost:
-                Do([this] { draws->Add(0); });  // beer
-                Press("d");
-                Until(
-                    "the double-up", [this] { return IsOpen(program->Form6); }, 5000);
-                Sleep(1500);
-                Press("v");
-                Until(
-                    "the machine again",
-                    [] { return QApplication::activeModalWidget() == nullptr; }, 10000);
-                Sleep(2500);
                 break;
             case Act::ReadThePayTable:
                 Press("F1");
