@@ -40,6 +40,10 @@ const QColor kTriggerGreen(0x19, 0xD2, 0x4B);
 // The glow under the line the message line names: wide, soft and yellow, beneath the red.
 constexpr qreal kGlowWidth = 21;
 const QColor kGlow(0xFF, 0xE6, 0x2E, 0xE6);
+// The paid cells of the named line: framed in the glow's yellow, wider than the red frames, so
+// on a win of many lines the symbols the named line pays for stand out of the web.
+constexpr qreal kNamedFrameWidth = 5;
+const QColor kNamedFrame(0xFF, 0xE6, 0x2E);
 
 QRectF CellFrame(int reel, int row, int inset) {
     return QRectF(kCellSize * reel + inset, kCellSize * (row - 1) + inset,
@@ -228,13 +232,24 @@ void ReelArea::DrawWinLines(const MachineState& state) {
         painter.setPen(pen(pass.line, kLineWidth + pass.widen));
         for (const QPolygonF& line : lines) painter.drawPolyline(line);
     }
-    // The marked line once more on top, edged, so it runs unbroken across the others.
+    // The marked line once more on top, edged, so it runs unbroken across the others, and its
+    // paid cells framed apart.
     if (glow) {
         const auto points = WinLinePoints(markedLine_);
         const QPolygon marked(QList<QPoint>(points.begin(), points.end()));
         for (const auto& pass : passes) {
             painter.setPen(pen(pass.line, kLineWidth + pass.widen));
             painter.drawPolyline(marked);
+        }
+        std::vector<QRectF> named;
+        const CellFlags run = PaidCellsOfLine(state, markedLine_);
+        for (int r = 0; r < kReelCount; ++r)
+            for (int row = 1; row <= kRowCount; ++row)
+                if (run[static_cast<std::size_t>(r)][static_cast<std::size_t>(row)])
+                    named.push_back(CellFrame(r, row, kFrameInset));
+        for (const QColor& colour : {kLineEdge, kNamedFrame}) {
+            painter.setPen(pen(colour, kNamedFrameWidth + (colour == kLineEdge ? 2.0 : 0.0)));
+            for (const QRectF& frame : named) painter.drawRoundedRect(frame, 8, 8);
         }
     }
     update();

@@ -74,10 +74,18 @@ CellFlags PaidCells(const MachineState& state) {
     CellFlags paid{};
     for (int n = 1; n <= kLineCount; ++n) {
         if (!state.LineWins[static_cast<std::size_t>(n - 1)]) continue;
-        const Payline& rows = PaylineTable[static_cast<std::size_t>(n - 1)];
-        const int run = PaidRun(LineSymbols(state, n));
-        for (std::size_t k = 0; k < static_cast<std::size_t>(run); ++k) paid[k][rows[k]] = true;
+        const CellFlags run = PaidCellsOfLine(state, n);
+        for (std::size_t k = 0; k < kReelCount; ++k)
+            for (std::size_t c = 0; c < kCellCount; ++c) paid[k][c] = paid[k][c] || run[k][c];
     }
+    return paid;
+}
+
+CellFlags PaidCellsOfLine(const MachineState& state, int line) {
+    CellFlags paid{};
+    const Payline& rows = PaylineTable[static_cast<std::size_t>(line - 1)];
+    const int run = PaidRun(LineSymbols(state, line));
+    for (std::size_t k = 0; k < static_cast<std::size_t>(run); ++k) paid[k][rows[k]] = true;
     return paid;
 }
 

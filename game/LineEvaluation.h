@@ -44,6 +44,8 @@ int PaidRun(const std::array<SymbolId, kReelCount>& line);
 // 0 never does.
 using CellFlags = std::array<std::array<bool, kCellCount>, kReelCount>;
 CellFlags PaidCells(const MachineState& state);
+// The cells of one line's paying run (line 1..50), flagged or not: none when it pays nothing.
+CellFlags PaidCellsOfLine(const MachineState& state, int line);
 
 // Prices all 50 lines of the visible screen, whatever LineCount says: clears LineWins, flags
 // every paying line and returns the sum of the line pays in units of the line bet.

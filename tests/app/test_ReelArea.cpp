@@ -352,6 +352,15 @@ private slots:
             const bool yellow = beside.red() > 240 && beside.green() > 200 && beside.blue() < 120;
             QVERIFY2(yellow == glows, qPrintable(beside.name()));
             if (!glows) QCOMPARE(beside, QColor(Qt::white));
+            // The marked line's paid cells (the whole top row) are framed in yellow, the other
+            // line's (the middle row) stay red; with no glow every frame is red.
+            for (int reel = 0; reel < kReelCount; ++reel) {
+                const QColor topFrame = At(area, 125 * reel + 4, 30);
+                const bool yellowFrame = topFrame.red() > 240 && topFrame.green() > 200 &&
+                                         topFrame.blue() < 120;
+                QVERIFY2(yellowFrame == glows, qPrintable(topFrame.name()));
+                if (lines.contains(1)) QCOMPARE(At(area, 125 * reel + 4, 150), QColor(Qt::red));
+            }
             QVERIFY(area.Shows(state));
             area.MarkLine(marked == 2 ? 1 : 2);
             QVERIFY(!area.Shows(state));  // a new mark calls for a repaint

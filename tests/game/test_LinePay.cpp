@@ -209,6 +209,22 @@ void LinePayTest::thePaidCellsAreTheRunsOfTheFlaggedLines() {
     paid = PaidCells(state);
     for (const auto& cells : paid)
         for (bool cell : cells) QVERIFY(!cell);
+    // One line's run alone, flagged or not: line 8's five cells; line 2, a run of one that pays
+    // nothing, none.
+    const struct {
+        int line;
+        const char* rows[3];
+    } lines[] = {{8, {"X...X", ".XXX.", "....."}}, {2, {".....", ".....", "....."}}};
+    for (const auto& line : lines) {
+        paid = PaidCellsOfLine(state, line.line);
+        for (std::size_t row = 1; row <= 3; ++row)
+            for (std::size_t reel = 0; reel < 5; ++reel)
+                QVERIFY2(paid[reel][row] == (line.rows[row - 1][reel] == 'X'),
+                         qPrintable(QString("line %1 reel %2 row %3")
+                                        .arg(line.line)
+                                        .arg(reel + 1)
+                                        .arg(row)));
+    }
 }
 
 QTEST_APPLESS_MAIN(LinePayTest)
