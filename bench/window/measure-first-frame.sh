@@ -3,15 +3,27 @@
 # the X server (loading and linking before main included), beside an empty Qt window of the same
 # size, alternated, eleven runs each; prints the medians and the ratios of time and of memory
 # (peak resident at the first frame).
+#
+# A player's X server is warm: it has served other programs before. So every run goes to one
+# Xvfb started once and kept for all of them, after two runs of each program that are not
+# counted. (A new server for every run adds its own first-client costs, some 70 ms, to both
+# programs and shrinks the ratio.)
 # Usage: bench/window/measure-first-frame.sh [build dir]   (default: build/release)
 set -euo pipefail
 build=${1:-build/release}
 export QT_QPA_PLATFORM=xcb
 median() { tr ' ' '\n' | sort -n | awk 'NF {a[++n] = $1} END {print a[int((n + 1) / 2)]}'; }
-measure() {
-    xvfb-run -a -s "-screen 0 1280x1024x24 -br" "$build/bench/window/first_frame" "$@" 2>/dev/null |
-        tail -1
-}
+display=:$((200 + RANDOM % 500))
+Xvfb "$display" -screen 0 1280x1024x24 -br -nolisten tcp 2>/dev/null &
+server=$!
+trap 'kill $server 2>/dev/null' EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+measure() { "$build/bench/window/first_frame" "$@" 2>/dev/null | tail -1; }
+for _ in 1 2; do
+    measure "$build/bench/window/empty_window" stay >/dev/null
+    measure "$build/app/zebrovanta" >/dev/null
+done
 declare -A times peaks
 for _ in $(seq 11); do
     for program in empty game; do
