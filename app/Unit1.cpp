@@ -202,6 +202,7 @@ void TForm1::MakeTelling() {
     // and the banknotes are Double as well; a box reads as its meter, caption and amount.
     const auto flag = [](const bool& enabled) { return [&enabled] { return enabled; }; };
     ImageStart->MakeButton("СТАРТ", flag(State.StartEnabled));
+    ImageStart->HearPressWhile([this] { return StartSpins(State); });
     ImageDouble->MakeButton("ДУБЪЛ", flag(State.DoubleEnabled));
     ImageTablica->MakeButton("ТАБЛИЦА", flag(State.TableEnabled));
     ImageLinesMinus->MakeButton("ЛИНИИ -", flag(State.LinesMinusEnabled));
@@ -356,8 +357,16 @@ void TForm1::PaintReels() { PaintBox1->PaintReels(State); }
 void TForm1::DrawWinLines() { PaintBox1->DrawWinLines(State); }
 
 void TForm1::ImageStartClick() {
-    if (!TakeStake(State)) return;  // refused: only the winning lines went
-    LaunchSpinCycle();
+    if (TakeStake(State)) {
+        LaunchSpinCycle();
+        return;
+    }
+    // Refused: only the winning lines went. With the stake above the balance the player is told
+    // why and how to go on.
+    if (!State.StartEnabled) return;
+    const std::string why = StakeOverBalancePhrase(State.TotalBet, State.Balance);
+    Message->Tell(why);
+    Tell(*this, {why});
 }
 
 void TForm1::Timer3Timer() {

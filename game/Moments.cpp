@@ -83,6 +83,10 @@ std::string StakePhrase(std::uint32_t lines, std::uint32_t lineBet, std::uint32_
     return "Линии " + std::to_string(lines) + ", канал " + std::to_string(lineBet) + ", залог " +
            std::to_string(totalBet);
 }
+std::string StakeOverBalancePhrase(std::uint32_t totalBet, std::int64_t balance) {
+    return "Залогът " + std::to_string(totalBet) + " е над баланса " + std::to_string(balance) +
+           ": намалете линиите или канала";
+}
 std::string SpinKeyPhrase() { return "СТАРТ: интервал"; }
 
 // A free spin's result comes about three seconds after the last (a second's wait, two seconds of

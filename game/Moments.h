@@ -87,6 +87,9 @@ std::string DoubleUpPhrase(std::int64_t result);
 // What a player hears as it happens, most important first.
 // The stake after a change: lines, stake per line and total stake: "Линии 20, канал 2, залог 40".
 std::string StakePhrase(std::uint32_t lines, std::uint32_t lineBet, std::uint32_t totalBet);
+// СТАРТ pressed with the stake above the balance: why nothing spins and how to go on.
+// "Залогът 250 е над баланса 49: намалете линиите или канала"
+std::string StakeOverBalancePhrase(std::uint32_t totalBet, std::int64_t balance);
 std::string SpinKeyPhrase();  // how to spin from the machine: "СТАРТ: интервал"
 // What a spin did, as the phrases of one short sentence: the win and the balance, the free-spin
 // run's news; the lines stay in the reel table's description. `bonusWin` is the bonus chain's

@@ -16,6 +16,10 @@ bool TakeStake(MachineState& state) {
     return true;
 }
 
+bool StartSpins(const MachineState& state) {
+    return state.StartEnabled && state.TotalBet <= state.Balance;
+}
+
 void TakeFreeSpin(MachineState& state) {
     if (state.FreeSpins == 0) return;
     --state.FreeSpins;

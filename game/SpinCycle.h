@@ -35,6 +35,8 @@ int ReelSpeed(const MachineState& state, int reel);
 // and returns false (nothing else changes) when the total stake exceeds the balance; else takes
 // the stake and returns true: the caller launches the spin.
 bool TakeStake(MachineState& state);
+// Start would launch a spin now: it is on and the total stake is within the balance.
+bool StartSpins(const MachineState& state);
 
 // A free spin's launch takes one owed spin and no stake.
 void TakeFreeSpin(MachineState& state);

@@ -46,7 +46,7 @@ void Picture::ReportValue(std::function<QString()> value) {
 void Picture::SetKeys(std::initializer_list<int> keys) { keys_ = QList<int>(keys); }
 
 void Picture::Press() {
-    PlaySound(*this, PressCue(Acts()));
+    PlaySound(*this, PressCue(heard_ ? Acts() && heard_() : Acts()));
     emit clicked();
 }
 

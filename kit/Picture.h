@@ -62,6 +62,9 @@ public:
     // A click from the keyboard: reported as a click, whether or not it acts. A button that acts
     // sounds a soft press; a greyed one makes no sound.
     void Press();
+    // A lit button whose press may still do nothing (СТАРТ with the stake above the balance):
+    // the press sounds only while `heard` holds as well.
+    void HearPressWhile(std::function<bool()> heard) { heard_ = std::move(heard); }
 
     // A button whose flag is on.
     bool Acts() const;
@@ -102,6 +105,7 @@ private:
     bool button_ = false;
     bool stepper_ = false;
     std::function<bool()> acts_;
+    std::function<bool()> heard_;
     std::function<QString()> value_;
     QStringList items_;
     QList<int> keys_;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Screens.h"
+#include "SoundCues.h"
 #include "SymbolCounts.h"
 #include "WindowTesting.h"
 #include "app/MessageLine.h"
@@ -73,6 +74,39 @@ private slots:
         QCOMPARE(f.Message->Text(), QString());
         QCOMPARE(f.PaintBox1->MarkedLine(), 0);
         QVERIFY(!f.Message->Turn->isActive());
+    }
+
+    // A press of СТАРТ with the stake above the balance spins nothing, as ever, and makes no press
+    // sound; the message line says why and how to go on. With the stake within the balance the
+    // same press sounds and spins.
+    void aRefusedStartSaysWhy_data() {
+        QTest::addColumn<std::int64_t>("balance");
+        QTest::addColumn<bool>("spins");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("49 under 250")
+            << std::int64_t{49} << false
+            << QString("ЗАЛОГЪТ 250 Е НАД БАЛАНСА 49: НАМАЛЕТЕ ЛИНИИТЕ ИЛИ КАНАЛА");
+        QTest::newRow("exactly 250") << std::int64_t{250} << true << QString();
+    }
+    void aRefusedStartSaysWhy() {
+        QFETCH(std::int64_t, balance);
+        QFETCH(bool, spins);
+        QFETCH(QString, told);
+        TForm1& f = program->Form1;
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QStringList heard;
+        program->Sounds.SetListener([&heard](Cue cue) { heard << CueName(cue); });
+        f.State.Balance = balance;
+        for (int step = 0; step < 4; ++step) f.ImageKanalPlusClick();  // 5 a line, 250 in all
+        QCOMPARE(f.State.TotalBet, 250u);
+        QTest::keyClick(&f, Qt::Key_Space);
+        QCOMPARE(f.Timer1->isActive(), spins);
+        QCOMPARE(heard.contains("press"), spins);
+        if (!spins) {
+            QCOMPARE(f.Message->Text(), told);
+            QCOMPARE(f.State.Balance, balance);
+        }
+        f.Timer1->stop();
     }
 
     // Three Skaters: framed, and the award told, until the first free spin launches; each free
