@@ -30,6 +30,7 @@
 #include "kit/Placement.h"
 #include "kit/Sound.h"
 #include "kit/Speech.h"
+#include "kit/WinShow.h"
 
 namespace zebrovanta {
 
@@ -74,6 +75,7 @@ TForm1::TForm1() {
     BuildReelArea();
     BuildBanknotes();
     BuildMessageLine();
+    BuildShow();
     MakeTelling();
     MakeKeys();
     BuildTimers();
@@ -191,6 +193,9 @@ void TForm1::BuildMessageLine() {
     Message = new MessageLine(this, QRect(83, 439, 625, 42));
     connect(Message, &MessageLine::lineNamed, this, &TForm1::MarkNamedLine);
 }
+
+// The show of a big win, over the reels and everything drawn on them.
+void TForm1::BuildShow() { Show = new WinShow(*this, PaintBox1->geometry()); }
 
 // What the machine tells a screen reader: the buttons' words and flags, the meters read as
 // their captions and amounts.
@@ -377,6 +382,7 @@ void TForm1::Timer3Timer() {
 }
 
 void TForm1::LaunchSpinCycle() {
+    Show->Stop();
     LaunchSpin(State, Random);
     RefreshMeters();
     Timer1->setInterval(1);
@@ -480,6 +486,8 @@ void TForm1::FinishSpin() {
     // are on screen in the same frame as the win meter, not a repaint period later.
     PaintReels();
     DrawWinLines();
+    const std::int64_t spinWin = State.WinAmount + bonusWin;
+    Show->Start(CelebrationOf(spinWin, State.TotalBet), spinWin);
 }
 
 void TForm1::Timer2Timer() {
@@ -492,6 +500,7 @@ void TForm1::Timer2Timer() {
 
 void TForm1::ImageDoubleClick() {
     if (!State.DoubleEnabled) return;
+    Show->Stop();
     TakeIntoDoubleUp(State);
     RefreshMeters();
     Form6->exec();
@@ -502,7 +511,9 @@ void TForm1::ImageDoubleClick() {
 }
 
 void TForm1::ImageTablicaClick() {
-    if (State.TableEnabled) Form2->exec();
+    if (!State.TableEnabled) return;
+    Show->Stop();
+    Form2->exec();
 }
 
 // The keys press the buttons as clicks, through the buttons' own handlers, so a key acts exactly

@@ -20,6 +20,7 @@ namespace zebrovanta {
 class MessageLine;
 class Picture;
 class ReelArea;
+class WinShow;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -70,6 +71,7 @@ public:
     Picture* Image27;  // the banknotes: a click on them is a click on Double
     // What the machine is doing, in words, between the reels and the meters.
     MessageLine* Message;
+    WinShow* Show;  // a medium or big win shown over the reels, until input the rules take
 
     // Hidden source pictures of the buttons, each rendered when first shown or prepared.
     LazyArtwork Image16, Image17;  // START lit, greyed
@@ -129,6 +131,7 @@ private:
     void BuildReelArea();
     void BuildBanknotes();
     void BuildMessageLine();
+    void BuildShow();
     void MakeTelling();
     void MakeKeys();
     void BuildTimers();

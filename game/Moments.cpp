@@ -10,6 +10,19 @@ Celebration CelebrationOf(std::int64_t win, std::uint32_t totalBet) {
     return Celebration::Big;
 }
 
+std::string CelebrationTitle(Celebration celebration) {
+    switch (celebration) {
+        case Celebration::Medium:
+            return "Голяма печалба";
+        case Celebration::Big:
+            return "Огромна печалба";
+        case Celebration::None:
+        case Celebration::Small:
+            break;
+    }
+    return {};
+}
+
 void LaunchFreeSpin(FreeSpinRun& run) { ++run.Played; }
 
 FreeSpinNews FinishSpinInRun(FreeSpinRun& run, std::int64_t spinWin, std::uint32_t award,

@@ -26,6 +26,9 @@ inline constexpr std::int64_t kBigWinStakes = 20;
 // it the celebration grows with the win measured in total stakes: small below 5 stakes, medium
 // below 20, big from 20.
 Celebration CelebrationOf(std::int64_t win, std::uint32_t totalBet);
+// The title a medium or a big win is shown under ("Голяма печалба", "Огромна печалба"); none
+// for a smaller one.
+std::string CelebrationTitle(Celebration celebration);
 
 // A run of free spins, from the spin that awards them until the last one owed has stopped.
 struct FreeSpinRun {
