@@ -17,6 +17,9 @@ const QColor kPanel(0x16, 0x1B, 0x3A);
 const QColor kRim(0x1E, 0x14, 0x0F);
 const QColor kInnerRim(0xE8, 0xB8, 0x30);
 const QColor kWords(0xFF, 0xE1, 0x4A);
+// A free-spin run's dress: a deep magenta panel ringed in pink, the same yellow words.
+const QColor kRunPanel(0x6E, 0x10, 0x5A);
+const QColor kRunInnerRim(0xFF, 0x8C, 0xE6);
 constexpr int kWordsPixels = 22;
 
 }  // namespace
@@ -37,6 +40,12 @@ void MessageLine::Tell(std::vector<Told> told) {
     Turn->stop();
     ShowPhrase(0);
     if (told_.size() > 1) Turn->start();
+}
+
+void MessageLine::DressForFreeSpins(bool dressed) {
+    if (dressed == dressed_) return;
+    dressed_ = dressed;
+    update();
 }
 
 void MessageLine::NextPhrase() {
@@ -64,9 +73,9 @@ void MessageLine::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF panel = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     painter.setPen(QPen(kRim, 3));
-    painter.setBrush(kPanel);
+    painter.setBrush(dressed_ ? kRunPanel : kPanel);
     painter.drawRoundedRect(panel, 10, 10);
-    painter.setPen(QPen(kInnerRim, 1.5));
+    painter.setPen(QPen(dressed_ ? kRunInnerRim : kInnerRim, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(panel.adjusted(3, 3, -3, -3), 7, 7);
     if (text_.isEmpty()) return;  // an empty line lays out no text

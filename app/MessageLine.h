@@ -26,6 +26,10 @@ public:
     // Nothing to say: the line stays empty.
     void Clear() { Tell(std::vector<Told>{}); }
 
+    // A run of free spins dresses the line in the run's own colours, from its award to its total.
+    void DressForFreeSpins(bool dressed);
+    bool DressedForFreeSpins() const { return dressed_; }
+
     // The text on show, in capitals, and the line it names (0: none).
     const QString& Text() const { return text_; }
     int NamedLine() const { return named_; }
@@ -49,6 +53,7 @@ private:
     std::size_t current_ = 0;
     QString text_;
     int named_ = 0;
+    bool dressed_ = false;
 };
 
 }  // namespace zebrovanta

@@ -178,6 +178,15 @@ void TForm1::BuildReelArea() {
     QPalette yellow = FreeSpins1->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     FreeSpins1->setPalette(yellow);
+
+    // The count's caption, just left of it, in its colours.
+    FreeSpinsCaption = new OutlinedLabel(this, QColor(0x1E, 0x14, 0x0F), 1.5);
+    FreeSpinsCaption->setGeometry(226, 23, 156, 26);
+    FreeSpinsCaption->setFont(GameFont(17));
+    FreeSpinsCaption->setPalette(yellow);
+    FreeSpinsCaption->setText("БЕЗПЛАТНИ ИГРИ");
+    FreeSpinsCaption->hide();
+    HideFromScreenReaders(*FreeSpinsCaption);  // the count reads as "Безплатни игри" already
 }
 
 // The banknotes in the bottom left corner: a click on them is a click on Double.
@@ -315,6 +324,7 @@ void TForm1::RefreshMeters() {
     TotalKanal->setText(QString::number(State.TotalBet));
     Pechalba->setText(QString::number(State.WinAmount));
     FreeSpins1->setText(State.FreeSpins != 0 ? QString::number(State.FreeSpins) : QString());
+    FreeSpinsCaption->setVisible(State.FreeSpins != 0);
     Picture::ShowWhichAct(*this);  // a screen reader hears the new amounts
 }
 
@@ -393,8 +403,9 @@ void TForm1::LaunchSpinCycle() {
     DisableControls();
     PlaySound(*this, Cue::SpinStart);
     PaintBox1->MarkTriggers({});
+    Message->DressForFreeSpins(FreeRun.Awarded > 0);
     if (FreeRun.Awarded > 0)
-        Message->Tell(FreeSpinOfPhrase(FreeRun));
+        Message->Tell(FreeSpinRunPhrase(FreeRun));
     else
         Message->Clear();
 }
@@ -481,6 +492,8 @@ void TForm1::FinishSpin() {
     } else {
         EnableControls();
     }
+    // Dressed from the award to the total.
+    Message->DressForFreeSpins(FreeRun.Awarded > 0 || LastFreeSpinNews.Ended);
     Message->Tell(SpinEndTold(State, LastFreeSpinNews, bonusWin, FreeRun));
     // The reels once more after the bonus windows, and the lines over them at once: the lines
     // are on screen in the same frame as the win meter, not a repaint period later.

@@ -68,6 +68,7 @@ public:
 
     ReelArea* PaintBox1;
     QLabel* FreeSpins1;
+    QLabel* FreeSpinsCaption;  // "БЕЗПЛАТНИ ИГРИ" beside the count while it shows
     Picture* Image27;  // the banknotes: a click on them is a click on Double
     // What the machine is doing, in words, between the reels and the meters.
     MessageLine* Message;

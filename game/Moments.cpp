@@ -61,6 +61,10 @@ std::string FreeSpinsWonPhrase(std::uint32_t award) {
 std::string FreeSpinOfPhrase(const FreeSpinRun& run) {
     return "Безплатни игри " + std::to_string(run.Played) + " от " + std::to_string(run.Awarded);
 }
+std::string FreeSpinRunPhrase(const FreeSpinRun& run) {
+    if (run.Won == 0) return FreeSpinOfPhrase(run);
+    return FreeSpinOfPhrase(run) + ", общо " + std::to_string(run.Won);
+}
 std::string FreeSpinsRetriggerPhrase(std::uint32_t award) {
     return "Безплатни игри +" + std::to_string(award);
 }

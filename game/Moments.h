@@ -61,6 +61,9 @@ std::string BalancePhrase(std::int64_t balance);  // "Баланс 5030"
 // One paying line and what it paid in credits: "Линия 17: 3 Кафе = 15", "Линия 4: 3 Бира x2 = 60".
 std::string LinePhrase(const LineRun& run, std::uint32_t lineBet);
 std::string FreeSpinsWonPhrase(std::uint32_t award);  // "Безплатни игри: 10"
+// A free spin under way with what its run has won so far, for the message line:
+// "Безплатни игри 4 от 10, общо 120" ("Безплатни игри 1 от 10" before any win).
+std::string FreeSpinRunPhrase(const FreeSpinRun& run);
 // The free spin under way and the run's size: "Безплатни игри 7 от 10".
 std::string FreeSpinOfPhrase(const FreeSpinRun& run);
 std::string FreeSpinsRetriggerPhrase(std::uint32_t award);  // "Безплатни игри +10"

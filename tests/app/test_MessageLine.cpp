@@ -110,14 +110,17 @@ private slots:
     }
 
     // Three Skaters: framed, and the award told, until the first free spin launches; each free
-    // spin shows its count while it runs; the second lands three Skaters again (+10, framed in
-    // turn); the last tells the run's total, 19 free spins of 15.
+    // spin shows its count and what the run has won so far while it runs; the second lands three
+    // Skaters again (+10, framed in turn); the last tells the run's total, 19 free spins of 15.
+    // From the award to the total the line wears the run's dress, and the count its caption.
     void aFreeSpinRunIsCountedAndTotalled() {
         TForm1& f = program->Form1;
         f.State = Screen("Skater Kafe   Kafe  Kafe  Kafe", "Kafe   Salata Skater Bira Vino",
                          "Bira   Vino   Kafe  Salata Skater");
         f.FinishSpin();
         QCOMPARE(f.Message->Text(), QString("БЕЗПЛАТНИ ИГРИ: 10"));
+        QVERIFY(f.Message->DressedForFreeSpins());
+        QVERIFY(!f.FreeSpinsCaption->isHidden());
         QCOMPARE(f.PaintBox1->Triggers(), TriggerCells(f.State, Skater));
         QVERIFY(f.PaintBox1->Triggers()[0][1] && f.PaintBox1->Triggers()[4][3]);
         f.Timer3->stop();
@@ -129,8 +132,11 @@ private slots:
             ScriptSpinTo(f, script, spin == 2 ? retrigger : OneKafeLine());
             f.Timer3Timer();
             QCOMPARE(f.PaintBox1->Triggers(), CellFlags{});
+            const int wonSoFar = spin == 1 ? 0 : 15 * (spin == 2 ? 1 : spin - 2);
             QCOMPARE(f.Message->Text(),
-                     QString("БЕЗПЛАТНИ ИГРИ %1 ОТ %2").arg(spin).arg(spin <= 2 ? 10 : 20));
+                     QString("БЕЗПЛАТНИ ИГРИ %1 ОТ %2").arg(spin).arg(spin <= 2 ? 10 : 20) +
+                         (wonSoFar > 0 ? QString(", ОБЩО %1").arg(wonSoFar) : QString()));
+            QVERIFY(f.Message->DressedForFreeSpins());
             RunSpin(f);
             f.Timer3->stop();
             if (spin == 2) {
@@ -143,6 +149,14 @@ private slots:
         QCOMPARE(script.Left(), std::size_t{0});
         QCOMPARE(f.State.FreeSpins, 0u);
         QCOMPARE(f.Message->Text(), QString("БЕЗПЛАТНИ ИГРИ: ОБЩО 285"));
+        QVERIFY(f.Message->DressedForFreeSpins());
+        QVERIFY(f.FreeSpinsCaption->isHidden());
+        // The next paid spin is the base game again.
+        ScriptSpinTo(f, script, OneKafeLine());
+        f.ImageStartClick();
+        QVERIFY(!f.Message->DressedForFreeSpins());
+        RunSpin(f);
+        QVERIFY(!f.Message->DressedForFreeSpins());
     }
 
     // The double-up hands back more than the win meter shows: the message line says how much.
