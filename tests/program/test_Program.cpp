@@ -32,15 +32,16 @@ QProcessEnvironment WithoutDisplay() {
     return environment;
 }
 
-// Whether a window of the process shows on the X server within the time given.
-bool ShowsOnX11(qint64 pid, const QString& display, int withinMs) {
+// Whether the game's window shows on the X server within the time given (the server is the
+// test's own: no other program names a window so).
+bool ShowsOnX11(const QString& display, int withinMs) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     const QDeadlineTimer end(withinMs);
     while (!end.hasExpired()) {
         QProcess xdotool;
         xdotool.setProcessEnvironment(environment);
-        xdotool.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
+        xdotool.start("xdotool", {"search", "--name", "^Zebrovanta$"});
         xdotool.waitForFinished(5000);
         if (!xdotool.readAllStandardOutput().trimmed().isEmpty()) return true;
         QTest::qSleep(100);
@@ -283,15 +284,14 @@ private slots:
         if (startsOn.isEmpty()) {
             QVERIFY2(game.waitForFinished(10000), "the game neither opened nor ended");
         } else if (startsOn == "x11") {
-            QVERIFY2(ShowsOnX11(game.processId(), QString::fromStdString(xvfb->Display()), 10000),
+            QVERIFY2(ShowsOnX11(QString::fromStdString(xvfb->Display()), 10000),
                      "no window of the game on the X server");
         } else {
             // Weston's headless screen cannot be read back: the game is up once it runs on,
             // with no window on the X server where there is one.
             if (xvfb)
-                QVERIFY2(
-                    !ShowsOnX11(game.processId(), QString::fromStdString(xvfb->Display()), 2000),
-                    "the game opened on X11");
+                QVERIFY2(!ShowsOnX11(QString::fromStdString(xvfb->Display()), 2000),
+                         "the game opened on X11");
             QVERIFY2(!game.waitForFinished(xvfb ? 0 : 2000),
                      qPrintable("the game ended: " + game.readAllStandardError()));
         }
@@ -301,7 +301,13 @@ private slots:
             if (!game.waitForFinished(5000)) game.kill();
             game.waitForFinished();
         }
-        QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), errors);
+        // The sound opens after the first frame and may say once that there is no sound
+        // server; the window system's line is the one looked at.
+        QStringList said = QString::fromLocal8Bit(game.readAllStandardError()).split('\n');
+        said.removeIf([](const QString& line) {
+            return line.startsWith("zebrovanta: playing without sound");
+        });
+        QCOMPARE(said.join('\n'), errors);
         if (startsOn.isEmpty()) {
             QCOMPARE(game.exitStatus(), QProcess::NormalExit);  // not Qt's abort
             QCOMPARE(game.exitCode(), 1);
