@@ -12,6 +12,7 @@
 #include "kit/ArtworkQueue.h"
 #include "kit/FocusMarks.h"
 #include "kit/InputGate.h"
+#include "kit/ModalKeyboard.h"
 #include "kit/Sound.h"
 
 namespace zebrovanta {
@@ -23,6 +24,8 @@ struct Program {
     InputGate Gate;
     // The focused button wears its mark once the player uses the keyboard.
     FocusMarks Marks;
+    // On Wayland the open modal window keeps the keyboard, as on X11.
+    ModalKeyboard Keyboard;
 
     TForm1 Form1;
     TForm2 Form2;

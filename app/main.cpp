@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include <xcb/xcb.h>
-
 #include "app/Program.h"
+#include "app/WindowSystemChoice.h"
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
 
@@ -61,39 +60,6 @@ void PrintHelp() {
         "             Escape, Z or З collect (ЗАПИС)\n");
 }
 
-bool CanReachX11() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reached;
-}
-
-// Qt aborts when it finds no window system; the player gets one plain line instead. An explicit
-// QT_QPA_PLATFORM (offscreen, xcb, wayland, ...) is left to Qt.
-bool ChooseWindowSystem() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    // The double-up window wanders and every window reopens where it closed; Wayland lets no
-    // program move its windows, so on a Wayland desktop with XWayland the game asks for X11.
-    if (x11 && CanReachX11()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        return true;
-    }
-    if (wayland) return true;
-    if (x11) {
-        std::fprintf(stderr,
-                     "Zebrovanta needs a graphical display, but cannot connect to DISPLAY '%s' "
-                     "(WAYLAND_DISPLAY is empty).\n",
-                     qgetenv("DISPLAY").constData());
-    } else {
-        std::fprintf(stderr,
-                     "Zebrovanta needs a graphical display, but DISPLAY and WAYLAND_DISPLAY are "
-                     "both empty.\n");
-    }
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -111,7 +77,14 @@ int main(int argc, char* argv[]) {
         case Request::PlayMuted:
             break;
     }
-    if (!ChooseWindowSystem()) return 1;
+    // Qt aborts when its platform's plugin is missing or its display does not answer.
+    const zebrovanta::WindowSystemChoice windowSystem =
+        zebrovanta::ChooseWindowSystem(zebrovanta::PlatformInstalled);
+    if (!windowSystem.Notice.isEmpty())
+        std::fprintf(stderr, "%s\n", windowSystem.Notice.toLocal8Bit().constData());
+    if (!windowSystem.Starts) return 1;
+    if (!windowSystem.Platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", windowSystem.Platform.toLocal8Bit());
 
     // Qt sees the program's name only: there is nothing else on the command line.
     int qtArgc = 1;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
@@ -45,6 +46,19 @@ void ModalWindow::showEvent(QShowEvent* event) {
 void ModalWindow::hideEvent(QHideEvent* event) {
     setAttribute(Qt::WA_Moved, true);
     QDialog::hideEvent(event);
+}
+
+// A desktop may minimise a window whatever its buttons (a key of its own, a taskbar click). The
+// window comes back once the state change has been handled.
+void ModalWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !isMinimized()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    });
 }
 
 void ModalWindow::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,8 @@
 // The frame shared by the five windows the main window shows modally: a fixed client size and
 // colour, a caption, either a close box or no caption buttons at all, centred on the main window
 // the first time (Qt keeps its top-left corner on the screen) and reopening where it last closed.
+// It has no minimise button, and comes back if minimised anyway: out of sight it would leave the
+// machine blocked with nothing on screen to answer.
 // Every way of closing one comes through done(), which first lets the input the player made
 // before it reach the program while the window still blocks the others (see InputGate).
 // Each opens with no button focused; its buttons' own keys press them (Picture::SetKeys), and
@@ -26,6 +28,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The arrow keys move the focus among the window's buttons (the bottles, the glasses).
     void LetArrowsMoveFocus() { arrowsMoveFocus_ = true; }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the Debian package as `cpack -G DEB` does, in a folder of its own, and checks what it
 # says it needs: the window-system plugins, and the exact Qt it was built against, which the
-# program's use of Qt's private API ties it to. Skips (exit 77) with a message where the Debian
+# program's use of Qt's private API ties it to; and what it recommends: libpulse for the sound,
+# Qt's Wayland plugin for Wayland desktops. Skips (exit 77) with a message where the Debian
 # tools are missing.
 #   check-package.sh <cpack> <build folder> <Qt version built against>
 cpack=$1
@@ -27,6 +28,14 @@ for needed in "qt6-base-abi (= $qt)" "qt6-qpa-plugins"; do
     case ", $depends," in
         *", $needed,"*) ;;
         *) echo "the package does not depend on $needed"; status=1 ;;
+    esac
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for wanted in libpulse0 qt6-wayland; do
+    case ", $recommends," in
+        *", $wanted,"*) ;;
+        *) echo "the package does not recommend $wanted"; status=1 ;;
     esac
 done
 # The Qt installed here is the one built against, and says so in the same words.

@@ -3,6 +3,7 @@
 // recording the blocking pauses instead of sleeping through them.
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +25,42 @@ namespace zebrovanta::testing {
 // as they hold the game's timers and the player's input. (A zero delay would be a queued call,
 // which a pause answers: it would poll all through a pause and use up its attempts.)
 constexpr int kLookAgainMs = 1;
+
+// A limit on a test's wait for the windows: a modal window's exec() runs inside the test's own
+// wait, so a window nobody closes (a bonus opened by a spin that should not have started, a
+// guess that never arrived) held the test until ctest killed it. Once the limit has passed it
+// closes every modal window still open, again every tenth of a second, so the test's waits end
+// and its checks fail; Why() names what was still open.
+class WindowDeadline : public QObject {
+public:
+    WindowDeadline(int milliseconds, QString waitingFor) : waitingFor_(std::move(waitingFor)) {
+        QTimer::singleShot(milliseconds, this, [this] {
+            passed_ = true;
+            CloseModalWindows();
+        });
+    }
+    bool Passed() const { return passed_; }
+    // What the test was waiting for and the windows the deadline closed.
+    QString Why() const {
+        return waitingFor_ + QStringLiteral(" did not happen in time; closed by the test: ") +
+               (closed_.isEmpty() ? QStringLiteral("no window") : closed_.join(", "));
+    }
+
+private:
+    void CloseModalWindows() {
+        for (int nested = 0; nested < 8; ++nested) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) break;
+            closed_ << modal->windowTitle() + " (" + modal->metaObject()->className() + ')';
+            modal->hide();
+        }
+        QTimer::singleShot(100, this, [this] { CloseModalWindows(); });
+    }
+
+    QString waitingFor_;
+    QStringList closed_;
+    bool passed_ = false;
+};
 
 // Runs `act` once the next modal window is up, from inside its event loop: a modal exec()
 // blocks the test's own code, so whatever clicks it must be queued beforehand. Retries for a

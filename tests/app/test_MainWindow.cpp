@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "PlayerHand.h"
 #include "ReelGenerator.h"
 #include "Screens.h"
 #include "SpinCycle.h"
@@ -526,6 +527,30 @@ private slots:
     }
 
     // Closing the main window mid-spin or with free spins owed ends the run cleanly.
+    // A modal window minimised anyway (a desktop's own key, a taskbar) comes back: out of sight
+    // it would leave the machine blocked with nothing to answer.
+    void aMinimisedModalWindowComesBack() {
+        TForm1& machine = program->Form1;
+        TForm2& table = program->Form2;
+        machine.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&machine));
+        PlayerHand hand;
+        bool minimised = false;
+        bool back = false;
+        WhenOpen(table, [&] {
+            table.showMinimized();
+            minimised = table.isMinimized();
+            QTimer::singleShot(200, &table, [&] {
+                back = !table.isMinimized() && table.isVisible();
+                table.hide();
+            });
+        });
+        hand.Key(machine, Qt::Key_F1);
+        QTRY_VERIFY2(minimised, "F1 did not open the pay table, or it was not minimised");
+        QVERIFY(!table.isVisible());
+        QVERIFY2(back, "the pay table was still minimised 200 ms later");
+    }
+
     void closingMidSpinIsClean() {
         TForm1& f = program->Form1;
         QTest::mouseClick(f.ImageStart, Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "PlayerHand.h"
 #include "Screens.h"
 #include "WindowTesting.h"
+#include "app/MessageLine.h"
 #include "app/Program.h"
 #include "app/ReelArea.h"
 #include "kit/Accessible.h"
@@ -178,9 +179,16 @@ private slots:
         SpinTo(ThreeSkaters());
         QCOMPARE(Heard(), QStringList{"Безплатни игри: 10."});
         const std::int64_t before = State().Balance;
+        Form1().Timer3->setInterval(1);  // the second between free spins, shortened
         for (int spin = 1; spin <= 10; ++spin) {
             ScriptSpinTo(Form1(), *draws, spin == 4 ? FifteenBetsOnThreeLines() : NothingPays());
-            Form1().Timer3Timer();
+            // The free spin launches on its own timer, through the event loop; at the launch the
+            // machine reads the spin under way and the run's size, nothing is spoken yet.
+            QVERIFY(Form1().Timer3->isActive());
+            QTRY_VERIFY2_WITH_TIMEOUT(Form1().Timer1->isActive(), "the free spin did not launch",
+                                      5000);
+            QCOMPARE(Form1().Message->Text(), QString("БЕЗПЛАТНИ ИГРИ %1 ОТ 10").arg(spin));
+            QCOMPARE(Heard(), QStringList());
             RunSpin(Form1());
             const QStringList news = Heard();
             QCOMPARE(news.size(), 1);

@@ -1,7 +1,9 @@
 #pragma once
 // What the desktop tests start besides the X server: helper programs in process groups of their
 // own, and a private D-Bus session with the accessibility bus that Debian's at-spi2-core
-// launches from it (screen readers and the game's accessibility bridge meet there).
+// launches from it (screen readers and the game's accessibility bridge meet there). And what
+// they keep away from: the machine's own session bus and Qt platform, so that a test passes or
+// fails the same on a desktop, in a terminal without a session bus, or under ctest.
 
 #include <QFile>
 #include <QProcess>
@@ -11,11 +13,29 @@
 #include <QStringList>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 
 #include <unistd.h>
 
 namespace zebrovanta::testing {
+
+// A session bus address nothing answers at. Without any address, D-Bus autolaunches a bus
+// (dbus-launch, package dbus-x11) from Qt's accessibility bridge as the first widget is named,
+// and on a machine without a session that waited until ctest's timeout; with the host's bus the
+// test would meet whatever screen reader runs there.
+inline constexpr const char* kNoSessionBus = "unix:path=/nonexistent/zebrovanta-no-session-bus";
+
+// The test's own process, before its application is made, and every program it starts: no
+// session bus and no accessibility bus but the ones the test starts itself, no screen-reader
+// switch from the host, and the Qt platform named here rather than the one the shell exported.
+inline void KeepToOwnDesktop(const char* platform) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus, 1);
+    for (const char* name : {"AT_SPI_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                             "QT_ACCESSIBILITY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM_PLUGIN_PATH"})
+        unsetenv(name);
+    setenv("QT_QPA_PLATFORM", platform, 1);
+}
 
 // A helper program in a process group of its own, ended with everything it started.
 class Helper {

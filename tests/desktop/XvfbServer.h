@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "DesktopSession.h"
+
 namespace zebrovanta::testing {
 
 class XvfbServer {
@@ -46,8 +48,9 @@ public:
         while (poll(&wait, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
         close(ready[0]);
         if (number.empty()) {
-            whyNot_ = "Xvfb is not installed or did not start (install the xvfb package; "
-                      "tools/setup.sh does)";
+            whyNot_ =
+                "Xvfb is not installed or did not start (install the xvfb package; "
+                "tools/setup.sh does)";
             Stop();
             return;
         }
@@ -76,12 +79,18 @@ private:
     std::string whyNot_;
 };
 
-// A test's main: the server first, then the application, which connects to it (offscreen where
-// no server started, so the test can say why it skips).
+// The platform a desktop test's application runs on: the server's, or offscreen where no server
+// started, so the test can say why it skips.
+inline const char* PlatformOf(const XvfbServer& server) {
+    return server.Running() ? "xcb" : "offscreen";
+}
+
+// A test's main: the server first, then the application, which connects to it and to no
+// session bus of the machine's.
 template <class Test>
 int RunOnXvfb(int argc, char** argv) {
     XvfbServer server;
-    if (!server.Running()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    KeepToOwnDesktop(PlatformOf(server));
     QApplication app(argc, argv);
     Test test(server);
     return QTest::qExec(&test, argc, argv);

@@ -24,6 +24,10 @@ using namespace zebrovanta::testing;
 
 namespace {
 
+const char* const kSpun =
+    "a spin started: the click on СТАРТ made while the double-up blocked the machine acted once "
+    "the double-up had closed";
+
 // A left click at the centre of a component, made at the X server (straight at the server,
 // not through the relay the program's connection takes).
 void ClickOnTheServer(const XvfbServer& server, const QWidget& component) {
@@ -86,13 +90,19 @@ private slots:
             }
             BlockingPause::RepaintAndHold(window, std::min(ms, 100));
         });
-        WhenOpen(doubleUp, [&] { ClickOnTheServer(server_, *doubleUp.Image1); });
+        // The double-up's own event loop runs inside the waits below until it closes.
+        const WindowDeadline deadline(6000, "the double-up opening and closing after its guess");
+        bool guessed = false;
+        WhenOpen(doubleUp, [&] {
+            ClickOnTheServer(server_, *doubleUp.Image1);
+            guessed = true;
+        });
         ClickOnTheServer(server_, *machine.ImageDouble);
-        QTRY_VERIFY(!doubleUp.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT((guessed && !doubleUp.isVisible()) || deadline.Passed(), 8000);
+        QVERIFY2(!deadline.Passed(), qPrintable(deadline.Why()));
         QTest::qWait(200);  // whatever the click would start, it has started by now
 
-        QCOMPARE(draws.unexpected, 0);
-        QVERIFY(!machine.Timer1->isActive());
+        QVERIFY2(draws.unexpected == 0 && !machine.Timer1->isActive(), kSpun);
         QCOMPARE(machine.State.Balance, lost ? before - 10 : before + 10);
         QVERIFY(MetersReconcile(machine.State));
     }
@@ -140,16 +150,18 @@ private slots:
             // waits for the input made until then.
             relay_.ReleaseAfter(300);
         });
+        const WindowDeadline deadline(6000, "the double-up's two pauses and its closing");
         WhenOpen(doubleUp, [&] { ClickOnTheServer(server_, *doubleUp.Image1); });
         ClickOnTheServer(server_, *machine.ImageDouble);
-        QTRY_COMPARE(pauses, 2);
-        QTRY_VERIFY(!doubleUp.isVisible());
-        QTRY_VERIFY(!relay_.Holding());
+        QTRY_VERIFY_WITH_TIMEOUT((pauses == 2 && !doubleUp.isVisible()) || deadline.Passed(), 8000);
+        QVERIFY2(!deadline.Passed(), qPrintable(deadline.Why()));
+        QTRY_VERIFY2_WITH_TIMEOUT(!relay_.Holding(), "the relay never passed the input on", 5000);
         QTest::qWait(200);  // the held input has arrived, and whatever it would do, it has done
 
-        QCOMPARE(draws.unexpected, 0);
-        QVERIFY(machine.isVisible());
-        QVERIFY(!machine.Timer1->isActive());
+        QVERIFY2(machine.isVisible(),
+                 "the close request made while the double-up was open closed the game once it "
+                 "had gone");
+        QVERIFY2(draws.unexpected == 0 && !machine.Timer1->isActive(), kSpun);
         QCOMPARE(machine.State.Balance, before - 10);
         QVERIFY(MetersReconcile(machine.State));
     }
@@ -164,10 +176,8 @@ private:
 int main(int argc, char** argv) {
     XvfbServer server;
     XRelay relay(server.Running() ? server.Display() : std::string());
-    if (!server.Running())
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    else if (relay.Running())
-        setenv("DISPLAY", relay.Display().c_str(), 1);
+    KeepToOwnDesktop(PlatformOf(server));
+    if (relay.Running()) setenv("DISPLAY", relay.Display().c_str(), 1);
     QApplication app(argc, argv);
     InputOnX11Test test(server, relay);
     return QTest::qExec(&test, argc, argv);

@@ -630,8 +630,8 @@ private slots:
 
 int main(int argc, char** argv) {
     XvfbServer server;
+    KeepToOwnDesktop(PlatformOf(server));
     OrcaDesktop desktop(server);
-    if (!server.Running()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     ConnectToScreenReaders();
     QApplication::setApplicationName("Zebrovanta");

@@ -176,7 +176,7 @@ private slots:
 
         // The real game, on X11, its accessibility bridge on whatever the desktop says.
         QProcessEnvironment gameEnv = env;
-        gameEnv.remove("QT_QPA_PLATFORM");
+        gameEnv.insert("QT_QPA_PLATFORM", "xcb");
         gameEnv.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         game = std::make_unique<Helper>(ZEBROVANTA_BINARY, QStringList{}, gameEnv);
         QVERIFY2(game->Process().waitForStarted(5000), "the game did not start");
@@ -304,5 +304,12 @@ private slots:
 #endif
 };
 
-QTEST_GUILESS_MAIN(ScreenReaderBusTest)
+// The test's own process and the programs it starts meet no bus of the machine's: it starts its
+// own session bus before anything reads it.
+int main(int argc, char** argv) {
+    zebrovanta::testing::KeepToOwnDesktop("offscreen");
+    QCoreApplication app(argc, argv);
+    ScreenReaderBusTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_ScreenReaderBus.moc"

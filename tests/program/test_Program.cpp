@@ -1,19 +1,52 @@
 // The program as a player starts it: the real binary, run with QProcess. Its two options and the
 // refusal of everything else work without any display; without a display it says so in one line
-// instead of aborting; an explicit Qt platform still starts the game.
+// instead of aborting; an explicit Qt platform still starts the game; every setting of the
+// window system a desktop may hold starts the game, on another platform if need be (said in one
+// line), or says in one line what is missing, and never lets Qt abort.
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+
+#include "desktop/DesktopSession.h"
+#include "desktop/WestonServer.h"
+#include "desktop/XvfbServer.h"
+
+using namespace zebrovanta::testing;
 
 namespace {
 
-// The environment of a machine with no display at all, and no Qt platform chosen.
+// The environment of a machine with no display at all, and no Qt platform chosen (the test's
+// own process keeps to no session bus, and its programs inherit that).
 QProcessEnvironment WithoutDisplay() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                             "QT_QPA_PLATFORM_PLUGIN_PATH", "WAYLAND_SOCKET"})
         environment.remove(QString::fromLatin1(name));
     return environment;
+}
+
+// Whether the game's window shows on the X server within the time given (the server is the
+// test's own: no other program names a window so).
+bool ShowsOnX11(const QString& display, int withinMs) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    const QDeadlineTimer end(withinMs);
+    while (!end.hasExpired()) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start("xdotool", {"search", "--name", "^Zebrovanta$"});
+        xdotool.waitForFinished(5000);
+        if (!xdotool.readAllStandardOutput().trimmed().isEmpty()) return true;
+        QTest::qSleep(100);
+    }
+    return false;
 }
 
 struct Run {
@@ -148,6 +181,141 @@ private slots:
         }
     }
 
+    // What the game does with each setting of the window system: X11 where its server answers,
+    // Wayland where asked for (or the only display) and its plugin is installed and the
+    // compositor answers; otherwise another platform that works, said in one line, or one line
+    // saying what is missing. Qt aborts (exit 134, a core dump) when its plugin is missing or
+    // its display does not answer: the game never lets it. "no plugin" rows point the plugin
+    // lookup at a folder of Qt's platforms without Wayland's, as on a machine without qt6-wayland.
+    void everyWindowSystemSettingStartsOrSaysWhy_data() {
+        QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM; null: not set
+        QTest::addColumn<bool>("x11");          // DISPLAY names a private Xvfb
+        QTest::addColumn<QString>("wayland");   // WAYLAND_DISPLAY: "", "weston" or "nobody"
+        QTest::addColumn<bool>("waylandPlugin");
+        QTest::addColumn<QString>("startsOn");  // "x11", "wayland", or "" when it exits
+        QTest::addColumn<QString>("errors");    // the one line on standard error, or ""
+        const QString noPlugin =
+            "Qt's Wayland plugin is not installed (Debian package qt6-wayland)";
+        QTest::newRow("X11") << QString() << true << "" << true << "x11"
+                             << "";
+        QTest::newRow("X11 asked for") << "xcb" << true << "" << true << "x11"
+                                       << "";
+        QTest::newRow("X11 on a Wayland desktop (Xwayland)")
+            << QString() << true << "weston" << true << "x11"
+            << "";
+        QTest::newRow("Wayland asked for, no plugin, X11 there")
+            << "wayland" << true << "" << false << "x11"
+            << "zebrovanta: QT_QPA_PLATFORM asks for wayland, but " + noPlugin +
+                   "; starting on X11 (xcb) instead.\n";
+        QTest::newRow("Wayland asked for, no plugin, no X11")
+            << "wayland" << false << "" << false << ""
+            << "Zebrovanta cannot open a window: QT_QPA_PLATFORM asks for wayland, but " +
+                   noPlugin + ", and no other display answers.\n";
+        QTest::newRow("Wayland asked for on a Wayland desktop, no plugin, no X11")
+            << "wayland" << false << "weston" << false << ""
+            << "Zebrovanta cannot open a window: QT_QPA_PLATFORM asks for wayland, but " +
+                   noPlugin + ", and no other display answers.\n";
+        QTest::newRow("Wayland only, no plugin")
+            << QString() << false << "weston" << false << ""
+            << "Zebrovanta cannot open a window: " + noPlugin + ", and DISPLAY is empty.\n";
+        QTest::newRow("Wayland only, no compositor answers")
+            << QString() << false << "nobody" << true << ""
+            << "Zebrovanta cannot open a window: no Wayland compositor answers at "
+               "'<runtime>/zebrovanta-nobody', and DISPLAY is empty.\n";
+        QTest::newRow("Wayland asked for, no compositor answers, X11 there")
+            << "wayland" << true << "nobody" << true << "x11"
+            << "zebrovanta: QT_QPA_PLATFORM asks for wayland, but no Wayland compositor answers "
+               "at '<runtime>/zebrovanta-nobody'; starting on X11 (xcb) instead.\n";
+        QTest::newRow("X11 asked for, no X server, no Wayland")
+            << "xcb" << false << "" << true << ""
+            << "Zebrovanta cannot open a window: QT_QPA_PLATFORM asks for xcb, but DISPLAY is "
+               "empty, and no other display answers.\n";
+        QTest::newRow("a list: Wayland, then X11, no plugin")
+            << "wayland;xcb" << true << "" << false << "x11"
+            << "zebrovanta: QT_QPA_PLATFORM asks for wayland, but " + noPlugin +
+                   "; starting on X11 (xcb) instead.\n";
+        QTest::newRow("Wayland only") << QString() << false << "weston" << true << "wayland"
+                                      << "";
+        QTest::newRow("Wayland asked for") << "wayland" << true << "weston" << true << "wayland"
+                                           << "";
+    }
+    void everyWindowSystemSettingStartsOrSaysWhy() {
+        QFETCH(QString, platform);
+        QFETCH(bool, x11);
+        QFETCH(QString, wayland);
+        QFETCH(bool, waylandPlugin);
+        QFETCH(QString, startsOn);
+        QFETCH(QString, errors);
+        QProcessEnvironment environment = WithoutDisplay();
+        if (!platform.isNull()) environment.insert("QT_QPA_PLATFORM", platform);
+        QTemporaryDir runtime;
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        errors.replace("<runtime>", runtime.path());
+        std::unique_ptr<XvfbServer> xvfb;
+        if (x11) {
+            xvfb = std::make_unique<XvfbServer>();
+            if (!xvfb->Running()) QSKIP(xvfb->WhyNot());
+            if (QStandardPaths::findExecutable("xdotool").isEmpty())
+                QSKIP("xdotool is not installed (package xdotool)");
+            environment.insert("DISPLAY", QString::fromStdString(xvfb->Display()));
+        }
+        WestonServer weston;
+        if (wayland == "weston") {
+            if (!WestonServer::WhyNot().isEmpty()) QSKIP(qPrintable(WestonServer::WhyNot()));
+            QVERIFY2(weston.Start(), "Weston did not start");
+            weston.Join(environment);
+        } else if (wayland == "nobody") {
+            environment.insert("WAYLAND_DISPLAY", "zebrovanta-nobody");
+        }
+        // Qt's platform plugins but Wayland's, where the game and Qt look for them.
+        QTemporaryDir withoutWayland;
+        if (!waylandPlugin) {
+            const QDir installed(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+            for (const QString& file : installed.entryList(QDir::Files))
+                if (!file.contains("wayland"))
+                    QVERIFY(QFile::link(installed.filePath(file), withoutWayland.filePath(file)));
+            environment.insert("QT_QPA_PLATFORM_PLUGIN_PATH", withoutWayland.path());
+        }
+
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(ZEBROVANTA_PROGRAM), {});
+        QVERIFY(game.waitForStarted());
+        if (startsOn.isEmpty()) {
+            QVERIFY2(game.waitForFinished(10000), "the game neither opened nor ended");
+        } else if (startsOn == "x11") {
+            QVERIFY2(ShowsOnX11(QString::fromStdString(xvfb->Display()), 10000),
+                     "no window of the game on the X server");
+        } else {
+            // Weston's headless screen cannot be read back: the game is up once it runs on,
+            // with no window on the X server where there is one.
+            if (xvfb)
+                QVERIFY2(!ShowsOnX11(QString::fromStdString(xvfb->Display()), 2000),
+                         "the game opened on X11");
+            QVERIFY2(!game.waitForFinished(xvfb ? 0 : 2000),
+                     qPrintable("the game ended: " + game.readAllStandardError()));
+        }
+        const bool running = game.state() == QProcess::Running;
+        if (running) {
+            game.terminate();
+            if (!game.waitForFinished(5000)) game.kill();
+            game.waitForFinished();
+        }
+        // The sound opens after the first frame and may say once that there is no sound
+        // server; the window system's line is the one looked at.
+        QStringList said = QString::fromLocal8Bit(game.readAllStandardError()).split('\n');
+        said.removeIf([](const QString& line) {
+            return line.startsWith("zebrovanta: playing without sound");
+        });
+        QCOMPARE(said.join('\n'), errors);
+        if (startsOn.isEmpty()) {
+            QCOMPARE(game.exitStatus(), QProcess::NormalExit);  // not Qt's abort
+            QCOMPARE(game.exitCode(), 1);
+        } else {
+            QVERIFY(running);
+        }
+    }
+
     // The check for a display leaves a platform chosen on purpose alone: offscreen needs none.
     void offscreenPlatformStartsTheGameWithoutDisplay() {
         QProcessEnvironment environment = WithoutDisplay();
@@ -164,5 +332,11 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ProgramTest)
+// The programs the test starts meet no session bus of the machine's.
+int main(int argc, char** argv) {
+    KeepToOwnDesktop("offscreen");
+    QCoreApplication app(argc, argv);
+    ProgramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_Program.moc"
