@@ -10,11 +10,13 @@
 // thread ends at once when the output is destroyed. Connecting is asynchronous too; the
 // outcome, and a later loss of the server, come through `changed` on that thread.
 //
-// The stream keeps a short lead of samples at the server (`leadFrames`), so a sound starts
-// within a few milliseconds of its moment; the thread asks the system for real-time
-// scheduling where that is granted (root, a raised RLIMIT_RTPRIO), so a busy machine does not
-// starve it and leave gaps in the sound. The stream says who plays: the game's name, id and
-// icon and the media role "game", for the desktop's sound settings.
+// The stream keeps a lead of samples written ahead at the server (`leadFrames`, 35 ms): a
+// sound from rest is written at once (Nudge) and starts within a millisecond or two, one over a
+// playing sound waits behind the lead (about 20 ms). The lead is what a busy machine may delay
+// the feeding by without a gap in the sound; the thread also asks for real-time scheduling
+// where that is granted (root, a raised RLIMIT_RTPRIO), so it is not the one that comes late.
+// The stream says who plays: the game's name, id and icon and the media role "game", for the
+// desktop's sound settings.
 
 #include <atomic>
 #include <cstddef>
@@ -30,8 +32,10 @@ class PulseOutput {
 public:
     static constexpr int kRate = 44100;               // mono, 16-bit, as the sounds are made
     static constexpr std::size_t kBlockFrames = 256;  // what the mixer makes at a time, ~6 ms
-    // How far ahead of the server's playing the samples are written, by default.
-    static constexpr std::size_t kLeadFrames = 20 * kRate / 1000;
+    // How far ahead of the server's playing the samples are written, by default: with two busy
+    // loops on two cores, 23 ms left gaps in the sound and 46 ms delayed a sound over a
+    // playing one by 26-28 ms (bench/sound, LOAD=2).
+    static constexpr std::size_t kLeadFrames = 1536;  // 35 ms
 
     // Fills the span with the next samples and returns how many it filled: fewer than asked (0
     // at rest) lets the stream run dry until Nudge. Called on the output's thread.

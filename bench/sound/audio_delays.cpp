@@ -38,8 +38,9 @@ constexpr int kNearSilent = 4;
 constexpr int kDropoutSamples = 8;    // the hum is near zero for one sample at a time
 constexpr int kClickBody = 44100 / 50 - 44100 / 1000;  // the click's 20 ms less its 1 ms fade
 
-// The runs of at least kDropoutSamples near-silent samples among samples[from, to).
-// `each` is told the sample where each run reaches that length.
+// The runs of at least kDropoutSamples near-silent samples among samples[from, to) that the
+// sound comes back after: a sound that ends early (a click whose first samples the server
+// dropped ends before its 20 ms) is not broken up. `each` is told the sample where each starts.
 int Gaps(const std::vector<std::int16_t>& samples, std::int64_t from, std::int64_t to,
          int* longest = nullptr, const std::function<void(std::int64_t)>& each = {}) {
     int gaps = 0;
@@ -47,14 +48,15 @@ int Gaps(const std::vector<std::int16_t>& samples, std::int64_t from, std::int64
     for (std::int64_t i = std::max<std::int64_t>(0, from);
          i < std::min<std::int64_t>(to, std::int64_t(samples.size())); ++i) {
         if (std::abs(int(samples[std::size_t(i)])) < kNearSilent) {
-            if (++quiet == kDropoutSamples) {
-                ++gaps;
-                if (each) each(i);
-            }
-            if (longest != nullptr && quiet >= kDropoutSamples) *longest = std::max(*longest, quiet);
-        } else {
-            quiet = 0;
+            ++quiet;
+            continue;
         }
+        if (quiet >= kDropoutSamples) {
+            ++gaps;
+            if (longest != nullptr) *longest = std::max(*longest, quiet);
+            if (each) each(i - quiet);
+        }
+        quiet = 0;
     }
     return gaps;
 }
