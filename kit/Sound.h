@@ -4,16 +4,22 @@
 //
 // One instance, a child of the main window, where every window of the program finds it
 // (PlaySound): a window plays a moment with one call. The sounds are mixed and handed to the
-// sound server on a thread of their own, so they go on through the game's pauses, which hold the
-// game's event loop but not the sound.
+// sound server on a thread of their own (kit/SoundPlayer.h), so they go on through the game's
+// pauses, which hold the game's event loop but not the sound. Nothing here waits on the sound
+// server, on any thread the game's windows run on: playing, muting and closing return at once
+// whatever the server does, so a frozen server neither holds the game nor its exit.
 //
 // Nothing of it runs before the first frame: the audio path opens once the main window has
 // painted, unless the game is muted (then only when it is unmuted). Until it is open, and where
 // no sound can play, a moment is silent; a missing sound server is told once on standard error.
+// A lost server (gone, restarted) is looked for again on the next sound or unmuting, at most
+// once every few seconds, and the speaker shows meanwhile that no sound can play.
 // The mute is kept for the run only; nothing is stored.
 
 #include <QObject>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +30,8 @@
 class QWidget;
 
 namespace zebrovanta {
+
+class SoundPlayer;
 
 class Sound : public QObject {
     Q_OBJECT
@@ -38,8 +46,10 @@ public:
 
     bool Muted() const { return muted_; }
     // The audio path is open: the sounds reach the sound server.
-    bool Audible() const;
-    // Muting stops every sound at once.
+    bool Audible() const { return output_ == Output::Playing; }
+    // The audio path was opened and no sound can play: no sound server, or it went away.
+    bool CannotPlay() const { return output_ == Output::Lost; }
+    // Muting stops every sound at once; unmuting looks for a lost sound server again.
     void SetMuted(bool muted);
 
     // Opens the audio path once the main window's first frame is on screen. The program calls it;
@@ -51,18 +61,23 @@ public:
 
 signals:
     void MutedChanged(bool muted);
+    // Audible() or CannotPlay() changed.
+    void OutputChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class Player;
+    enum class Output { Closed, Playing, Lost };
     void StartPlayer();
+    void SetOutput(Output output);
 
     QWidget& mainWindow_;
     bool muted_ = false;
     bool openWanted_ = false;  // the first frame has shown and the program wants sound
-    std::unique_ptr<Player> player_;
+    Output output_ = Output::Closed;
+    std::array<std::span<const std::int16_t>, kCueCount> cues_;
+    std::unique_ptr<SoundPlayer> player_;
     std::function<void(Cue)> listener_;
 };
 

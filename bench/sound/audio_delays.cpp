@@ -14,7 +14,8 @@
 //
 // A click's delay is the time of the first sample louder than the threshold after its request,
 // minus the request's time. No such sample within 250 ms (before the next request) is a drop.
-// While the hum plays, a run of near-silent samples in it is a dropout of the stream.
+// While the hum plays, a run of near-silent samples in it is a dropout of the stream; so is one
+// inside a click, from its onset to its last millisecond (a gap inside a sound).
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -34,6 +36,30 @@ constexpr int kThreshold = 1000;      // -30 dBFS: the click's second sample is 
 constexpr int kHumPresent = 40;       // the hum is about 164 (116 panned to stereo and back)
 constexpr int kNearSilent = 4;
 constexpr int kDropoutSamples = 8;    // the hum is near zero for one sample at a time
+constexpr int kClickBody = 44100 / 50 - 44100 / 1000;  // the click's 20 ms less its 1 ms fade
+
+// The runs of at least kDropoutSamples near-silent samples among samples[from, to) that the
+// sound comes back after: a sound that ends early (a click whose first samples the server
+// dropped ends before its 20 ms) is not broken up. `each` is told the sample where each starts.
+int Gaps(const std::vector<std::int16_t>& samples, std::int64_t from, std::int64_t to,
+         int* longest = nullptr, const std::function<void(std::int64_t)>& each = {}) {
+    int gaps = 0;
+    int quiet = 0;
+    for (std::int64_t i = std::max<std::int64_t>(0, from);
+         i < std::min<std::int64_t>(to, std::int64_t(samples.size())); ++i) {
+        if (std::abs(int(samples[std::size_t(i)])) < kNearSilent) {
+            ++quiet;
+            continue;
+        }
+        if (quiet >= kDropoutSamples) {
+            ++gaps;
+            if (longest != nullptr) *longest = std::max(*longest, quiet);
+            if (each) each(i - quiet);
+        }
+        quiet = 0;
+    }
+    return gaps;
+}
 
 struct Arrival {
     double samples;
@@ -183,7 +209,7 @@ int main(int argc, char** argv) {
     }
     const char* name = argv[4];
     if (requests.empty() || arrivals.empty()) {
-        std::printf("| %s | %s | %s | - | did not play%s | | | | | | | | | |\n", name, load.c_str(),
+        std::printf("| %s | %s | %s | - | did not play%s | | | | | | | | | | |\n", name, load.c_str(),
                     open.c_str(), failed.c_str());
         return 0;
     }
@@ -194,6 +220,7 @@ int main(int argc, char** argv) {
     std::vector<double> playing;
     int dropsRest = 0;
     int dropsPlaying = 0;
+    int clickGaps = 0;
     for (std::size_t k = 0; k < requests.size(); ++k) {
         const Request& r = requests[k];
         double until = r.ns + 250e6;
@@ -207,6 +234,11 @@ int main(int argc, char** argv) {
                 const double line = (clock.TimeOf(double(i)) - r.ns) / 1e6;
                 const double arrival = (clock.ArrivalOf(double(i)) - r.ns) / 1e6;
                 delay = byArrival ? arrival : line;
+                const int gaps = Gaps(samples, i, i + kClickBody);
+                clickGaps += gaps;
+                if (gaps > 0 && detail)
+                    std::fprintf(stderr, "%s %s %zu: %d gap(s) inside the click\n", argv[4],
+                                 r.series.c_str(), k, gaps);
                 if (detail)
                     std::fprintf(stderr, "%s %s %zu: %.2f ms by the line, %.2f by arrival\n",
                                  argv[4], r.series.c_str(), k, line, arrival);
@@ -244,20 +276,11 @@ int main(int argc, char** argv) {
         const auto end = std::min<std::int64_t>(std::int64_t(samples.size()),
                                                 std::llround(clock.SampleAt(humStop - 5e6)));
         while (i < end && std::abs(int(samples[std::size_t(i)])) < kHumPresent) ++i;
-        int quiet = 0;
-        for (; i < end; ++i) {
-            if (std::abs(int(samples[std::size_t(i)])) < kNearSilent) {
-                if (++quiet == kDropoutSamples) {
-                    ++dropouts;
-                    if (detail)
-                        std::fprintf(stderr, "%s hum dropout at %.1f ms after the hum's request\n",
-                                     argv[4], (clock.TimeOf(double(i)) - humStart) / 1e6);
-                }
-                if (quiet >= kDropoutSamples) longestDropout = std::max(longestDropout, quiet);
-            } else {
-                quiet = 0;
-            }
-        }
+        dropouts = Gaps(samples, i, end, &longestDropout, [&](std::int64_t at) {
+            if (detail)
+                std::fprintf(stderr, "%s hum dropout at %.1f ms after the hum's request\n", argv[4],
+                             (clock.TimeOf(double(at)) - humStart) / 1e6);
+        });
     }
     const std::vector<double> lags = clock.Lags(requests.front().ns, requests.back().ns);
     char firstText[32] = "drop";
@@ -269,10 +292,10 @@ int main(int argc, char** argv) {
     if (dropouts > 0)
         std::snprintf(dropoutText, sizeof dropoutText, "%d (longest %.1f ms)", dropouts,
                       longestDropout * 1000.0 / kRate);
-    std::printf("| %s | %s | %s | %s | %s | %s | %s | %d/%zu | %d/%zu | %s | %.2f/%.2f |\n", name,
-                load.c_str(), open.c_str(), total, firstText, Figures(rest).c_str(),
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %d/%zu | %d/%zu | %s | %d | %.2f/%.2f |\n",
+                name, load.c_str(), open.c_str(), total, firstText, Figures(rest).c_str(),
                 Figures(playing).c_str(), dropsRest, rest.size() + std::size_t(dropsRest),
-                dropsPlaying, playing.size() + std::size_t(dropsPlaying), dropoutText,
+                dropsPlaying, playing.size() + std::size_t(dropsPlaying), dropoutText, clickGaps,
                 Median(lags), Quantile(lags, 0.99));
     return 0;
 }

@@ -9,7 +9,8 @@
 #   the path's buffer in frames (SDL2_mixer's chunk, openal-soft's period); by default
 #   "pulse qt sdl:256 sdl:512 sdl:1024 openal openal:256 openal:512" (about 3.5 minutes).
 #   KEEP=<folder> keeps the recording and the logs there; AUDIO_DELAYS_DETAIL=1 lists each
-#   click and each dropout.
+#   click and each dropout; LOAD=<n> keeps n busy loops running on the machine meanwhile (a
+#   busy machine, where a stream that is fed late has gaps).
 set -euo pipefail
 build=$(realpath "${1:-build/release}")
 clicks=${2:-30}
@@ -52,6 +53,12 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
+# The busy loops, one per core asked for, each a shell spinning on its own.
+for _ in $(seq "${LOAD:-0}"); do
+    sh -c 'while :; do :; done' &
+    pids+=($!)
+done
+
 ran=()
 for entry in ${PATHS:-pulse qt sdl:256 sdl:512 sdl:1024 openal openal:256 openal:512}; do
     path=${entry%%:*}
@@ -83,8 +90,8 @@ for clock in line arrival; do
     fi
     echo "| path | load ms | open ms | load+open | first play | from rest: median | min | max |" \
          "while playing: median | min | max | drops rest | drops playing | hum dropouts |" \
-         "reader lag p50/p99 ms |"
-    echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+         "gaps in clicks | reader lag p50/p99 ms |"
+    echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
     for path in "${ran[@]}"; do
         "$bin/audio_delays" "$work/monitor.raw" "$work/arrivals" "$work/$path.out" "$path" $clock \
             2>>"$work/detail.$clock"

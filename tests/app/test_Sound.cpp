@@ -2,6 +2,7 @@
 // opened here): a press for a button that acts and nothing for a greyed one, the spin's start,
 // each reel's landing in the tick it stops, the win by its size, the bonus and the double-up,
 // the uncovering sounds between the pauses, and the mute by key, button and screen reader.
+// Also the speaker where no sound server answers: it shows and reads that no sound can play.
 // Also the embedded sounds themselves (format and loudness) and the mixer that plays them.
 #include <QAccessible>
 #include <QResource>
@@ -284,6 +285,43 @@ private slots:
         hand.Click(*speaker);
         TakeQueuedInput();
         QVERIFY(program->Sounds.Muted());
+    }
+
+    // Where no sound server answers, the opened sound cannot play: the speaker is not "on" but
+    // shows and reads so, muted it is off as ever, and unmuting (which looks for the server
+    // again) leaves it saying so while there is still none.
+    void theSpeakerShowsWhenNoSoundCanPlay() {
+        Picture* speaker = SoundButton(Form1());
+        QVERIFY(speaker != nullptr);
+        const qreal ratio = speaker->devicePixelRatioF();
+        const auto shows = [&](const char* art) {
+            return speaker->picture().toImage() == Artwork(art, ratio).toImage();
+        };
+        QVERIFY(shows("main/sound_on"));
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:/nonexistent/zebrovanta-test/native");
+        program->Sounds.OpenAfterFirstFrame();
+        Form1().repaint();
+        QTRY_VERIFY_WITH_TIMEOUT(program->Sounds.CannotPlay(), 5000);
+        if (server.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", server);
+        QVERIFY(!program->Sounds.Audible());
+        QCOMPARE(Reading(speaker), QString("ЗВУК недостъпен"));
+        QVERIFY(shows("main/sound_lost"));
+        QVERIFY(!shows("main/sound_on"));
+        QCOMPARE(speaker->accessibleDescription(), QString("няма връзка със звуковия сървър"));
+
+        hand.Key(Form1(), Qt::Key_M);
+        TakeQueuedInput();
+        QCOMPARE(Reading(speaker), QString("ЗВУК изключен"));
+        QVERIFY(shows("main/sound_off"));
+        hand.Key(Form1(), Qt::Key_M);
+        TakeQueuedInput();
+        QTest::qWait(200);  // a look for the server, had it been tried, has failed by now
+        QCOMPARE(Reading(speaker), QString("ЗВУК недостъпен"));
+        QVERIFY(shows("main/sound_lost"));
     }
 
     // The sounds embedded in the program: 16-bit mono at 44100 Hz, every peak at or under

@@ -82,6 +82,33 @@ public:
             xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
 
+    // The shown top-level window of the program with the process id given (as it tells in
+    // _NET_WM_PID), or 0 while it has none.
+    xcb_window_t ShownWindowOf(long pid) {
+        const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
+        xcb_window_t found = 0;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+        if (tree == nullptr) return 0;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && found == 0; ++i) {
+            xcb_get_property_reply_t* property = xcb_get_property_reply(
+                connection_,
+                xcb_get_property(connection_, 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+                nullptr);
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
+            if (property != nullptr && xcb_get_property_value_length(property) == 4 &&
+                *static_cast<const std::uint32_t*>(xcb_get_property_value(property)) == pid &&
+                attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+                found = children[i];
+            std::free(property);
+            std::free(attributes);
+        }
+        std::free(tree);
+        return found;
+    }
+
     // The pixels the server shows for a part of the window (window coordinates).
     std::vector<std::uint8_t> Pixels(xcb_window_t window, QRect part) {
         xcb_get_image_reply_t* image = xcb_get_image_reply(
