@@ -179,9 +179,9 @@ void TForm1::BuildReelArea() {
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     FreeSpins1->setPalette(yellow);
 
-    // The count's caption, just left of it, in its colours.
+    // The count's caption, on its left and clear of its box, in its colours.
     FreeSpinsCaption = new OutlinedLabel(this, QColor(0x1E, 0x14, 0x0F), 1.5);
-    FreeSpinsCaption->setGeometry(226, 23, 156, 26);
+    FreeSpinsCaption->setGeometry(184, 23, 154, 26);
     FreeSpinsCaption->setFont(GameFont(17));
     FreeSpinsCaption->setPalette(yellow);
     FreeSpinsCaption->setText("БЕЗПЛАТНИ ИГРИ");

@@ -187,7 +187,10 @@ private slots:
             QVERIFY(Form1().Timer3->isActive());
             QTRY_VERIFY2_WITH_TIMEOUT(Form1().Timer1->isActive(), "the free spin did not launch",
                                       5000);
-            QCOMPARE(Form1().Message->Text(), QString("БЕЗПЛАТНИ ИГРИ %1 ОТ 10").arg(spin));
+            // The line adds what the run has won so far: 15 in the fourth.
+            QCOMPARE(Form1().Message->Text(),
+                     QString("БЕЗПЛАТНИ ИГРИ %1 ОТ 10").arg(spin) +
+                         (spin > 4 ? QString(", ОБЩО 15") : QString()));
             QCOMPARE(Heard(), QStringList());
             RunSpin(Form1());
             const QStringList news = Heard();
