@@ -77,6 +77,7 @@ TForm1::TForm1() {
     MakeTelling();
     MakeKeys();
     BuildTimers();
+    BuildRecordControls();
 }
 
 // The window itself: a fixed size, in the middle of the screen, sky blue.
@@ -291,6 +292,7 @@ void TForm1::FormShow() {
     PaintReels();
     ShowButtonStates();
     Timer2->start();
+    StartSession();
 }
 
 // Where the player stands and how to play, told once the machine has the keyboard: a screen
@@ -356,7 +358,7 @@ void TForm1::PaintReels() { PaintBox1->PaintReels(State); }
 void TForm1::DrawWinLines() { PaintBox1->DrawWinLines(State); }
 
 void TForm1::ImageStartClick() {
-    if (!TakeStake(State)) return;  // refused: only the winning lines went
+    if (!TakeStake(State, SecondOfDayNow())) return;  // refused: only the winning lines went
     LaunchSpinCycle();
 }
 
@@ -471,6 +473,7 @@ void TForm1::FinishSpin() {
     // are on screen in the same frame as the win meter, not a repaint period later.
     PaintReels();
     DrawWinLines();
+    if (State.FreeSpins == 0) GameBoundary();
 }
 
 void TForm1::Timer2Timer() {
@@ -490,6 +493,7 @@ void TForm1::ImageDoubleClick() {
     RefreshMeters();
     Message->Tell(DoubleUpPhrase(Form6->DoubleResult));
     Tell(*this, DoubleUpEndPhrases(Form6->DoubleResult, State.Balance));
+    GameBoundary();
 }
 
 void TForm1::ImageTablicaClick() {
@@ -502,6 +506,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     if (PressButtonOfKey(*this, *event)) return;
     if (IsRepeatKey(*event)) {
         RepeatResult();
+        return;
+    }
+    if (IsSessionKey(*event)) {
+        TellSession();
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
