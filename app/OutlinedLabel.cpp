@@ -11,13 +11,16 @@ OutlinedLabel::OutlinedLabel(QWidget* parent, QColor outline, qreal outlineWidth
 
 void OutlinedLabel::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
-    // Centred as a plain centred label would set the line: the same place with or without the
+    // Centred as a plain centred label would set the lines: the same place with or without the
     // outline.
     const QFontMetricsF metrics(font());
-    const QPointF baseline((width() - metrics.horizontalAdvance(text())) / 2,
-                           (height() - metrics.height()) / 2 + metrics.ascent());
+    const QStringList lines = text().split('\n');
+    const qreal top = (height() - metrics.height() * lines.size()) / 2 + metrics.ascent();
     QPainterPath glyphs;
-    glyphs.addText(baseline, font(), text());
+    for (int i = 0; i < lines.size(); ++i)
+        glyphs.addText(QPointF((width() - metrics.horizontalAdvance(lines[i])) / 2,
+                               top + i * metrics.height()),
+                       font(), lines[i]);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The stroke is centred on the glyphs' edges; the fill then covers its inner half.

@@ -12,6 +12,7 @@ Program::Program()
       Form5(Form1.State, &Form1),
       Form6(Form1.State, Form1.Random, Form1.Pause, Form1) {
     Form1.SetWindows(&Form2, &Form3, &Form4, &Form5, &Form6);
+    Form1.SetRecordWindows(&Recall, &RealityCheck);
     // The speaker sits in the machine's top right corner, beside the reels; Tab reaches it last.
     QWidget::setTabOrder(Form1.ImageStart, MakeSoundButton(Form1, Sounds, 737, 8));
     // In the order a player meets them: the greyed buttons of the first spin, the double-up after

@@ -3,6 +3,9 @@
 // window first (it owns the machine state), then the pay table, the bottle pick, the glass pick,
 // the bonus win and the double-up.
 
+#include "app/RealityCheckWindow.h"
+#include "app/RecallWindow.h"
+#include "app/ReelArea.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "bonus/Unit3.h"
@@ -33,6 +36,9 @@ struct Program {
     TForm4 Form4;
     TForm5 Form5;
     TForm6 Form6;
+    // The player's record: the recall, and the reality check the command line may ask for.
+    RecallWindow Recall{&Form1, Form1.State, Form1.PaintBox1->Image, &Form2};
+    RealityCheckWindow RealityCheck{&Form1};
 
     // The sounds of every window, found through the main window; the speaker button toggles
     // the mute.

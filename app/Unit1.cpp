@@ -79,6 +79,7 @@ TForm1::TForm1() {
     MakeTelling();
     MakeKeys();
     BuildTimers();
+    BuildRecordControls();
 }
 
 // The window itself: a fixed size, in the middle of the screen, sky blue.
@@ -179,12 +180,13 @@ void TForm1::BuildReelArea() {
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     FreeSpins1->setPalette(yellow);
 
-    // The count's caption, on its left and clear of its box, in its colours.
+    // The count's caption, on its right ("10 безплатни игри") and clear of its box, in its
+    // colours; two short lines, between the count and the top right corner's button.
     FreeSpinsCaption = new OutlinedLabel(this, QColor(0x1E, 0x14, 0x0F), 1.5);
-    FreeSpinsCaption->setGeometry(184, 23, 154, 26);
-    FreeSpinsCaption->setFont(GameFont(17));
+    FreeSpinsCaption->setGeometry(478, 14, 106, 40);
+    FreeSpinsCaption->setFont(GameFont(15));
     FreeSpinsCaption->setPalette(yellow);
-    FreeSpinsCaption->setText("БЕЗПЛАТНИ ИГРИ");
+    FreeSpinsCaption->setText("БЕЗПЛАТНИ\nИГРИ");
     FreeSpinsCaption->hide();
     HideFromScreenReaders(*FreeSpinsCaption);  // the count reads as "Безплатни игри" already
 }
@@ -306,6 +308,7 @@ void TForm1::FormShow() {
     PaintReels();
     ShowButtonStates();
     Timer2->start();
+    StartSession();
 }
 
 // Where the player stands and how to play, told once the machine has the keyboard: a screen
@@ -372,7 +375,7 @@ void TForm1::PaintReels() { PaintBox1->PaintReels(State); }
 void TForm1::DrawWinLines() { PaintBox1->DrawWinLines(State); }
 
 void TForm1::ImageStartClick() {
-    if (TakeStake(State)) {
+    if (TakeStake(State, SecondOfDayNow())) {
         LaunchSpinCycle();
         return;
     }
@@ -501,6 +504,7 @@ void TForm1::FinishSpin() {
     DrawWinLines();
     const std::int64_t spinWin = State.WinAmount + bonusWin;
     Show->Start(CelebrationOf(spinWin, State.TotalBet), spinWin);
+    if (State.FreeSpins == 0) GameBoundary();
 }
 
 void TForm1::Timer2Timer() {
@@ -521,6 +525,7 @@ void TForm1::ImageDoubleClick() {
     RefreshMeters();
     Message->Tell(DoubleUpPhrase(Form6->DoubleResult));
     Tell(*this, DoubleUpEndPhrases(Form6->DoubleResult, State.Balance));
+    GameBoundary();
 }
 
 void TForm1::ImageTablicaClick() {
@@ -535,6 +540,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     if (PressButtonOfKey(*this, *event)) return;
     if (IsRepeatKey(*event)) {
         RepeatResult();
+        return;
+    }
+    if (IsSessionKey(*event)) {
+        TellSession();
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -9,9 +9,12 @@
 #include "MachineState.h"
 #include "Moments.h"
 #include "RandomSource.h"
+#include "Session.h"
 #include "kit/Artwork.h"
 #include "kit/Pause.h"
+#include "kit/SessionClock.h"
 
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
@@ -26,6 +29,8 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm6;
+class RealityCheckWindow;
+class RecallWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -118,6 +123,23 @@ public:
     // Tells the last spin's result again in full, every winning line with it (key R or Р).
     void RepeatResult();
 
+    // The player's record between games (app/Unit1Record.cpp): the recall, shown by ИСТОРИЯ or
+    // H only while the machine is idle; the session's figures in the top band; the reality
+    // check at game boundaries once `Reality`'s interval has passed.
+    void SetRecordWindows(RecallWindow* recall, RealityCheckWindow* realityCheck);
+    SessionClock Session;  // from the first frame; tests set its source
+    RealityCheck Reality;  // no check unless the command line asks for one
+    QLabel* SessionLine = nullptr;
+    Picture* ImageHistory = nullptr;
+    QTimer* SessionTimer = nullptr;  // rewrites the session line once a second
+    void ImageHistoryClick();
+    // No spin, no free spin owed, no window of the game open, Start lit.
+    bool MachineIdle() const;
+    void RefreshSession();
+    void TellSession();  // key S or С
+    // How many times a refused recall was told (once per busy stretch, however often asked).
+    int RecallRefusals() const { return recallRefusals_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     // The buttons' keys press them; Escape leaves no button focused.
@@ -136,6 +158,7 @@ private:
     void MakeTelling();
     void MakeKeys();
     void BuildTimers();
+    void BuildRecordControls();
 
     void LaunchSpinCycle();
     // Frames the cells of the features the stopped screen starts: the Skaters, and the Bonus
@@ -146,6 +169,12 @@ private:
     // The meters show the new stake and the player hears it.
     void StakeChanged();
     void Timer1Due();
+    void StartSession();
+    // A game has ended (the last spin of it paid, or the double-up closed): the session line is
+    // rewritten and a reality check that has fallen due is shown.
+    void GameBoundary();
+    static bool IsSessionKey(const QKeyEvent& event);
+    static std::int32_t SecondOfDayNow();
 
     // Spin ticks keep to their nominal times (see Timer1Due).
     QElapsedTimer spinClock_;
@@ -158,6 +187,10 @@ private:
     TForm6* Form6 = nullptr;
     bool shown_ = false;
     bool openingTold_ = false;
+    RecallWindow* Recall = nullptr;
+    RealityCheckWindow* RealityChecker = nullptr;
+    bool recallRefusalTold_ = false;
+    int recallRefusals_ = 0;
 };
 
 }  // namespace zebrovanta

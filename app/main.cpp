@@ -35,15 +35,42 @@ Request ReadCommandLine(int argc, char* argv[]) {
     return Refuse(argv[1]);
 }
 
+// --reality-check MINUTES (1 to 1440) may come first; what follows it is read as a command line
+// of its own. Returns false, having said why, when the minutes are missing or not such a number.
+bool TakeRealityCheck(int& argc, char**& argv, int& minutes) {
+    if (argc < 2 || std::string_view(argv[1]) != "--reality-check") return true;
+    const std::string_view value = argc > 2 ? argv[2] : "";
+    int read = 0;
+    bool digits = !value.empty() && value.size() <= 4;
+    for (char c : value) {
+        digits = digits && c >= '0' && c <= '9';
+        read = read * 10 + (c - '0');
+    }
+    if (!digits || read < 1 || read > 1440) {
+        std::fprintf(stderr,
+                     "zebrovanta: --reality-check needs the minutes between checks, 1 to 1440\n"
+                     "Try 'zebrovanta --help' for more information.\n");
+        return false;
+    }
+    minutes = read;
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+    return true;
+}
+
 void PrintHelp() {
     std::printf(
-        "Usage: zebrovanta [--help | --version | --mute]\n"
+        "Usage: zebrovanta [--help | --version | [--reality-check MINUTES] [--mute]]\n"
         "Zebrovanta, a video slot machine with Bulgarian foods and drinks, played with play\n"
         "money. Without options it opens the machine.\n"
         "\n"
         "  --help     print this help and exit\n"
         "  --version  print the version and exit\n"
         "  --mute     start without sound (M or the speaker button turns it on)\n"
+        "  --reality-check MINUTES\n"
+        "             at the first game boundary after every MINUTES (1 to 1440), show the time\n"
+        "             played, games, total staked, total won and the net position\n"
         "\n"
         "Keys (letters in Latin or Cyrillic):\n"
         "  Tab, Shift+Tab   move the focus among the buttons that act now\n"
@@ -51,7 +78,10 @@ void PrintHelp() {
         "  Machine:   Space or Return Start (СТАРТ), Up/Down lines (ЛИНИИ +/-),\n"
         "             Right/Left stake per line (КАНАЛ +/-), D or Д Double (ДУБЪЛ),\n"
         "             F1 pay table (ТАБЛИЦА), R or Р the last result in full,\n"
-        "             M or М sound on or off, Escape no button focused\n"
+        "             M or М sound on or off, H or Х the recall (ИСТОРИЯ),\n"
+        "             S or С the session's net position and time, Escape no button focused\n"
+        "  Recall:    Left/Page Down older game, Right/Page Up newer game, Up/Down its steps,\n"
+        "             F1 pay table, Escape closes it\n"
         "  Pay table: Page Down, Page Up the rules (ПРАВИЛА) and back; Escape closes it\n"
         "  Bottles:   1 to 5 pick a bottle; arrows move the focus\n"
         "  Glasses:   arrows move the focus, Space or Return opens the glass\n"
@@ -63,6 +93,8 @@ void PrintHelp() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    int realityMinutes = 0;
+    if (!TakeRealityCheck(argc, argv, realityMinutes)) return 2;
     const Request request = ReadCommandLine(argc, argv);
     switch (request) {
         case Request::Help:
@@ -100,6 +132,7 @@ int main(int argc, char* argv[]) {
         QIcon(zebrovanta::Artwork("main/cherries", app.devicePixelRatio())));
     zebrovanta::Program program;
     program.Sounds.SetMuted(request == Request::PlayMuted);
+    if (realityMinutes > 0) program.Form1.Reality = zebrovanta::RealityCheckEvery(realityMinutes);
     program.Sounds.OpenAfterFirstFrame();
     program.Form1.show();
     return QApplication::exec();

@@ -29,6 +29,10 @@ bool PickBottle(BottleBonus& bonus, MachineState& state, int bottle) {
     bonus.BottlePickOpen = false;
     state.BonusMultiplier = bonus.Multipliers[static_cast<std::size_t>(bottle - 1)];
     state.BonusBottle = bottle;
+    RecordStep(state.Record,
+               BottlePicked{static_cast<std::uint8_t>(bottle),
+                            static_cast<std::uint8_t>(state.BonusMultiplier)},
+               state.Balance);
     return true;
 }
 

@@ -8,11 +8,13 @@ namespace zebrovanta {
 void TakeIntoDoubleUp(MachineState& state) {
     state.Balance -= state.WinAmount;
     state.Meters.IntoDoubleUp += state.WinAmount;
+    RecordStep(state.Record, DoubleUpTaken{state.WinAmount}, state.Balance);
 }
 
 void ReturnFromDoubleUp(MachineState& state, std::int64_t doubleResult) {
     state.Balance += doubleResult;
     state.Meters.FromDoubleUp += doubleResult;
+    RecordStep(state.Record, DoubleUpReturned{doubleResult}, state.Balance);
 }
 
 void StartDoubleUp(DoubleUp& game, MachineState& state, RandomSource& random) {
@@ -53,17 +55,33 @@ StepResult LoseGame(DoubleUp& game) {
     return {step, false, true};
 }
 
-StepResult PlayGuess(DoubleUp& game, const MachineState& state, RandomSource& random, Drink guess) {
+namespace {
+
+void RecordRung(MachineState& state, const DoubleUp& game, const StepResult& result, bool joker) {
+    RecordStep(state.Record,
+               DoubleUpPlayed{static_cast<std::uint8_t>(result.Step), joker, game.DoubleGuess,
+                              *game.History.front(), result.Won, game.DoubleResult},
+               state.Balance);
+}
+
+}  // namespace
+
+StepResult PlayGuess(DoubleUp& game, MachineState& state, RandomSource& random, Drink guess) {
     assert(TakesPlay(game));
     game.DoubleGuess = guess;
-    return DrawOutcome(game, random) == guess ? WinStep(game, state) : LoseGame(game);
+    const StepResult result =
+        DrawOutcome(game, random) == guess ? WinStep(game, state) : LoseGame(game);
+    RecordRung(state, game, result, false);
+    return result;
 }
 
 StepResult PlayJoker(DoubleUp& game, MachineState& state) {
     assert(TakesJoker(game, state));
     ++state.JokerUses;
     PushHistory(game, game.DoubleGuess);
-    return WinStep(game, state);
+    const StepResult result = WinStep(game, state);
+    RecordRung(state, game, result, true);
+    return result;
 }
 
 void EndDoubleUp(DoubleUp& game) { game.DoubleActive = false; }

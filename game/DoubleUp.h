@@ -8,13 +8,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "Drink.h"
 #include "MachineState.h"
 #include "RandomSource.h"
 
 namespace zebrovanta {
-
-// The two drinks, valued as the draw's lowest bit and as the player's guess.
-enum class Drink : std::uint8_t { Bira = 0, Vodka = 1 };
 
 inline constexpr int kLadderSteps = 7;
 // Rung k (1..7) pays kLadderMultipliers[k - 1] times the win; the top pays 300, not 128.
@@ -96,7 +94,8 @@ constexpr bool TakesJoker(const DoubleUp& game, const MachineState& state) {
 
 // The player's guess: remembered, then a drink is drawn and the game climbs or is lost.
 // Only while the game takes play.
-StepResult PlayGuess(DoubleUp& game, const MachineState& state, RandomSource& random, Drink guess);
+// The step goes into the game's record.
+StepResult PlayGuess(DoubleUp& game, MachineState& state, RandomSource& random, Drink guess);
 
 // The joker wins one step without a guess; the column records the player's last guess as the
 // drink drawn. Uses up the run's joker. Only while the game takes the joker.

@@ -45,6 +45,10 @@ GlassOutcome PickGlass(GlassBonus& bonus, MachineState& state, int glass) {
     bool& opened = bonus.Opened[static_cast<std::size_t>(glass - 1)];
     if (opened) return GlassOutcome::Ignored;
     opened = true;
+    RecordStep(state.Record,
+               GlassOpened{static_cast<std::uint8_t>(glass),
+                           bonus.Values[static_cast<std::size_t>(glass - 1)]},
+               state.Balance);
     if (!CountGlassPick(bonus, state, glass)) return GlassOutcome::Opened;
     bonus.GlassPickOpen = false;
     return GlassOutcome::Decided;

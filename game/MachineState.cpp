@@ -12,6 +12,7 @@ void ResetMeters(MachineState& state) {
     state.MaxLineBet = state.StakeUnit * 10;
     state.Meters = AccountingMeters{};
     state.Meters.OpeningBalance = state.Balance;
+    state.Record = PlayRecord{};
 }
 
 void EnableControls(MachineState& state) {

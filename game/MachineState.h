@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "AccountingMeters.h"
+#include "PlayRecord.h"
 #include "Symbols.h"
 
 namespace zebrovanta {
@@ -58,6 +59,8 @@ struct MachineState {
 
     // Where the balance came from; they reconcile with Balance after every handler.
     AccountingMeters Meters;
+    // Every game of the run with its steps, written by the same functions as the meters.
+    PlayRecord Record;
 };
 
 // True when the accounting meters account for the balance exactly.
@@ -66,7 +69,7 @@ constexpr bool MetersReconcile(const MachineState& state) {
 }
 
 // Sets the money and stake variables to their opening values (the first step of the start-up),
-// and the accounting meters to a run that has not played yet.
+// and the accounting meters and the record to a run that has not played yet.
 void ResetMeters(MachineState& state);
 
 // Lights Start, Table and the four arrows; lights Double only when the last spin won.

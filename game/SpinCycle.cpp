@@ -6,10 +6,34 @@
 
 namespace zebrovanta {
 
-bool TakeStake(MachineState& state) {
+namespace {
+
+// The stopped screen and its line win, once credited.
+void RecordSpin(MachineState& state) {
+    PlayRecord& record = state.Record;
+    if (record.GamesRecorded == 0) return;  // no stake taken yet in this run
+    SpinStopped spin;
+    for (int row = 0; row < kRowCount; ++row)
+        for (int reel = 0; reel < kReelCount; ++reel)
+            SetSymbolAt(spin, row, reel,
+                        state.ReelWindow[static_cast<std::size_t>(reel)]
+                                        [static_cast<std::size_t>(row + 1)]);
+    spin.Free = record.NextSpinFree;
+    record.NextSpinFree = false;
+    spin.LineWin = state.WinAmount;
+    RecordStep(record, spin, state.Balance);
+}
+
+}  // namespace
+
+bool TakeStake(MachineState& state) { return TakeStake(state, kTimeUnknown); }
+
+bool TakeStake(MachineState& state, std::int32_t secondOfDay) {
     if (!state.StartEnabled) return false;
     state.LineWins.fill(0);
     if (state.TotalBet > state.Balance) return false;
+    OpenGame(state.Record, secondOfDay, state.LineCount, state.LineBet, state.TotalBet,
+             state.Balance);
     state.Balance -= state.TotalBet;
     state.Meters.Staked += state.TotalBet;
     ++state.Meters.GamesPlayed;
@@ -24,6 +48,7 @@ void TakeFreeSpin(MachineState& state) {
     if (state.FreeSpins == 0) return;
     --state.FreeSpins;
     ++state.Meters.FreeGamesPlayed;
+    state.Record.NextSpinFree = true;
 }
 
 void LaunchSpin(MachineState& state, RandomSource& random) {
@@ -97,11 +122,14 @@ std::int64_t CreditLineWin(MachineState& state) {
         state.Balance += state.WinAmount;
         state.Meters.LinesWon += state.WinAmount;
     }
+    RecordSpin(state);
     return state.WinAmount;
 }
 
 bool BonusChainDue(MachineState& state) {
     state.GlassBase = CountBonus(state);
+    if (SpinStopped* spin = LastSpin(state.Record))
+        spin->BonusCount = static_cast<std::uint8_t>(state.GlassBase);
     return state.GlassBase >= kBonusThreshold;
 }
 
@@ -116,11 +144,23 @@ std::uint32_t BonusWin(const MachineState& state) {
 }
 
 void CreditBonusWin(MachineState& state) {
+    const std::uint32_t sum = state.GlassPrize;
     state.GlassPrize = BonusWin(state);
     state.Balance += state.GlassPrize;
     state.Meters.BonusesWon += state.GlassPrize;
+    RecordStep(state.Record,
+               BonusWon{sum, static_cast<std::uint8_t>(state.BonusMultiplier), state.GlassPrize},
+               state.Balance);
 }
 
-void AwardFreeSpins(MachineState& state) { state.FreeSpins += FreeSpinAward(CountSkater(state)); }
+void AwardFreeSpins(MachineState& state) {
+    const std::uint32_t skaters = CountSkater(state);
+    const std::uint32_t award = FreeSpinAward(skaters);
+    state.FreeSpins += award;
+    if (SpinStopped* spin = LastSpin(state.Record)) {
+        spin->SkaterCount = static_cast<std::uint8_t>(skaters);
+        spin->FreeSpinsAwarded = static_cast<std::uint8_t>(award);
+    }
+}
 
 }  // namespace zebrovanta

@@ -34,7 +34,10 @@ int ReelSpeed(const MachineState& state, int reel);
 // Start. Does nothing and returns false while Start is off. Otherwise clears the winning lines,
 // and returns false (nothing else changes) when the total stake exceeds the balance; else takes
 // the stake and returns true: the caller launches the spin.
+// A taken stake opens the game's record, played at `secondOfDay` (0..86399, the caller's clock:
+// the rules read none); without it the time stays unknown.
 bool TakeStake(MachineState& state);
+bool TakeStake(MachineState& state, std::int32_t secondOfDay);
 // Start would launch a spin now: it is on and the total stake is within the balance.
 bool StartSpins(const MachineState& state);
 
@@ -64,9 +67,11 @@ void RunSpinToRest(MachineState& state, RandomSource& random);
 // Puts the animation variables at rest and all reels still.
 void StopReels(MachineState& state);
 // Prices the screen; the line win times LineBet (64-bit) becomes WinAmount and is credited.
+// The screen and the line win go into the record.
 // Returns WinAmount.
 std::int64_t CreditLineWin(MachineState& state);
-// Counts the Bonus symbols into GlassBase; true when the bonus chain is due (three or more).
+// Counts the Bonus symbols into GlassBase (and the spin's record); true when the bonus chain is
+// due (three or more).
 bool BonusChainDue(MachineState& state);
 // Clears the bonus hand-over variables before the bottle pick.
 void ClearBonusPicks(MachineState& state);
@@ -74,7 +79,8 @@ void ClearBonusPicks(MachineState& state);
 std::uint32_t BonusWin(const MachineState& state);
 // Scales GlassPrize to the bonus win and credits it.
 void CreditBonusWin(MachineState& state);
-// Adds the free spins the Skater count awards to those owed.
+// Adds the free spins the Skater count awards to those owed; the count and the award go into
+// the spin's record.
 void AwardFreeSpins(MachineState& state);
 
 }  // namespace zebrovanta
