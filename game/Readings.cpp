@@ -91,6 +91,10 @@ std::vector<std::string> PayTableItems() {
     }
     const std::vector<std::string> special = SpecialSymbolItems();
     items.insert(items.end(), special.begin(), special.end());
+    // The rules before the fifty line patterns, which a player walking the list would otherwise
+    // have to pass to reach them.
+    const std::vector<std::string> rules = PayTableRules();
+    items.insert(items.end(), rules.begin(), rules.end());
     items.push_back("Редове на линиите, 1 горе, 3 долу.");
     for (int line = 1; line <= kLineCount; ++line) {
         std::string item = "Линия " + std::to_string(line) + ':';
@@ -98,8 +102,6 @@ std::vector<std::string> PayTableItems() {
             item += ' ' + std::to_string(row);
         items.push_back(item + '.');
     }
-    const std::vector<std::string> rules = PayTableRules();
-    items.insert(items.end(), rules.begin(), rules.end());
     return items;
 }
 
