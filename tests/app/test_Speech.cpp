@@ -121,8 +121,9 @@ private slots:
         QCOMPARE(Heard(), QStringList{});
     }
 
-    // Every change of the stake by key is told with the lines, the stake per line and the total.
-    void aStakeChangeIsTold_data() {
+    // Every change of the stake by key is told with the lines, the stake per line and the total;
+    // M (М) tells which way the sound went.
+    void whatAKeyChangesIsTold_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("a line less")
@@ -137,8 +138,10 @@ private slots:
         // At the most lines the arrow still acts: the player hears the stake stay as it is.
         QTest::newRow("no more lines")
             << QList<int>{Qt::Key_Up} << QStringList{"Линии 50, канал 1, залог 50."};
+        QTest::newRow("the sound off and on")
+            << QList<int>{Qt::Key_M, u'М'} << QStringList{"Звук изключен.", "Звук включен."};
     }
-    void aStakeChangeIsTold() {
+    void whatAKeyChangesIsTold() {
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, told);
         for (int key : keys) hand.Key(Form1(), key);
@@ -146,16 +149,17 @@ private slots:
         QCOMPARE(Heard(), told);
     }
 
-    // A paid spin tells its win and the new balance, or only that nothing was won; the lines
-    // stay in the reels' description, and R (Р) tells the whole result again with the balance.
+    // A paid spin tells its win or that nothing was won, the new balance, and after a win that
+    // ДУБЪЛ is open; the lines stay in the reels' description, and R (Р) tells the whole result
+    // again with the balance.
     void aSpinTellsItsResultShort_data() {
         QTest::addColumn<MachineState>("screen");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("repeated");
-        QTest::newRow("a win") << FifteenBetsOnThreeLines() << "Печалба 15. Баланс 4965."
+        QTest::newRow("a win") << FifteenBetsOnThreeLines() << "Печалба 15. Баланс 4965. Дубъл: Д."
                                << "Печалба 15. Линия 1: 2 Водка, 5. Линия 20: 2 Водка, 5. "
                                   "Линия 21: 2 Водка, 5. Баланс 4965.";
-        QTest::newRow("nothing") << NothingPays() << "Няма печалба."
+        QTest::newRow("nothing") << NothingPays() << "Няма печалба. Баланс 4950."
                                  << "Няма печалба. Баланс 4950.";
     }
     void aSpinTellsItsResultShort() {
@@ -170,10 +174,10 @@ private slots:
         QCOMPARE(Heard(), QStringList({repeated, repeated}));
     }
 
-    // A run of free spins: its award, then each free spin's win and place, short enough to be
+    // A run of free spins: its award, then each free spin's place and win, short enough to be
     // spoken before the next free spin stops 3.1 s later (espeak-ng through speech-dispatcher
-    // took 3.0 s for the 25 characters of "Печалба 80. Игра 7 от 10."), then the total and the
-    // balance.
+    // took 3.0 s for the 25 characters of "Печалба 80. Игра 7 от 10.", and Orca fell behind),
+    // then the last game with the run's size, the total and the balance.
     void freeSpinsTellTheirRun() {
         SpinTo(ThreeSkaters());
         QCOMPARE(Heard(), QStringList{"Безплатни игри: 10."});
@@ -187,12 +191,12 @@ private slots:
             if (spin == 10)
                 QCOMPARE(
                     news[0],
-                    QString("Няма печалба. Безплатни игри: общо 15. Баланс %1.").arg(before + 15));
+                    QString("Игра 10 от 10. Безплатни игри: общо 15. Баланс %1.").arg(before + 15));
             else if (spin == 4)
-                QCOMPARE(news[0], QString("Печалба 15. Игра 4 от 10."));
+                QCOMPARE(news[0], QString("Игра 4: печалба 15."));
             else
-                QCOMPARE(news[0], QString("Игра %1 от 10.").arg(spin));
-            if (spin < 10) QVERIFY2(news[0].size() <= 30, qPrintable(news[0]));
+                QCOMPARE(news[0], QString("Игра %1.").arg(spin));
+            if (spin < 10) QVERIFY2(news[0].size() <= 20, qPrintable(news[0]));
         }
     }
 
