@@ -417,8 +417,6 @@ void TForm1::FinishSpin() {
     const std::uint32_t award = FreeSpinAward(CountSkater(State));
     AwardFreeSpins(State);
     LastFreeSpinNews = FinishSpinInRun(FreeRun, State.WinAmount + bonusWin, award, State.FreeSpins);
-    Tell(*this,
-         SpinNewsPhrases(State.WinAmount, bonusWin, State.Balance, LastFreeSpinNews, FreeRun));
     PlaySound(*this, FreeSpinsCue(LastFreeSpinNews));
     if (State.FreeSpins > 0) {
         Timer3->start();
@@ -427,6 +425,8 @@ void TForm1::FinishSpin() {
     } else {
         EnableControls();
     }
+    Tell(*this, SpinNewsPhrases(State.WinAmount, bonusWin, State.Balance, LastFreeSpinNews,
+                                State.DoubleEnabled));
     Message->Tell(SpinEndTold(State, LastFreeSpinNews, bonusWin, FreeRun));
     // The reels once more after the bonus windows, and the lines over them at once: the lines
     // are on screen in the same frame as the win meter, not a repaint period later.

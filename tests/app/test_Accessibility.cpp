@@ -401,7 +401,7 @@ private slots:
         const QString result =
             "Печалба 15. Линия 1: 2 Водка, 5. Линия 20: 2 Водка, 5. Линия 21: 2 Водка, 5.";
         QCOMPARE(reels->text(QAccessible::Description), result);
-        QCOMPARE(LastAnnouncement(Form1()), QString("Печалба 15. Баланс 5015."));
+        QCOMPARE(LastAnnouncement(Form1()), QString("Печалба 15. Баланс 5015. Дубъл: Д."));
         // The announcement is a notification in the window's status bar.
         QAccessibleInterface* line = nullptr;
         for (int child = 0; child < Described(&Form1())->childCount(); ++child)
@@ -410,13 +410,15 @@ private slots:
         QVERIFY(line != nullptr);
         QCOMPARE(line->childCount(), 1);
         QCOMPARE(line->child(0)->role(), QAccessible::Notification);
-        QCOMPARE(line->child(0)->text(QAccessible::Name), QString("Печалба 15. Баланс 5015."));
+        QCOMPARE(line->child(0)->text(QAccessible::Name),
+                 QString("Печалба 15. Баланс 5015. Дубъл: Д."));
         QCOMPARE(Reading(Named(Form1(), "БАЛАНС")), "БАЛАНС 5015");
     }
 
     // The pay table reads as a list, a sentence an item, in the legend's order: the heading,
-    // each symbol's pays, the rules of the special symbols, the lines. Each item lies over its
-    // own band of the legend, top to bottom, so a review by lines meets one item a line.
+    // each symbol's pays, the rules of the special symbols, the rules of play, the lines. Each
+    // item lies over its own band of the legend, top to bottom, so a review by lines meets one item
+    // a line.
     void thePayTableReadsItemByItem() {
         program->Form2.show();
         QVERIFY(QTest::qWaitForWindowExposed(&program->Form2));
@@ -444,12 +446,11 @@ private slots:
         QVERIFY(at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5.") > 0);
         QVERIFY(at("3 или повече Бонус навсякъде отварят бонус играта.") >
                 at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."));
-        QVERIFY(at("Линия 1: 2 2 2 2 2.") >
+        // The rules of play, the double-up's last, then the 50 lines.
+        QVERIFY(at("Правила на играта.") >
                 at("3 или повече Бонус навсякъде отварят бонус играта."));
-        // The 50 lines, then the rules of play, the double-up's last.
-        QVERIFY(at("Линия 50: 1 3 3 1 3.") > at("Линия 1: 2 2 2 2 2."));
-        QVERIFY(at("Правила на играта.") > at("Линия 50: 1 3 3 1 3."));
-        QCOMPARE(items.last(), QString("ЗАПИС прибира стигнатата сума по всяко време."));
+        QVERIFY(at("Линия 1: 2 2 2 2 2.") > at("ЗАПИС прибира стигнатата сума по всяко време."));
+        QCOMPARE(items.last(), QString("Линия 50: 1 3 3 1 3."));
         for (const QString& item : items) QVERIFY2(item.size() < 200, qPrintable(item));
         QCOMPARE(legend->child(static_cast<int>(items.size())), nullptr);
     }
