@@ -158,6 +158,16 @@ std::string GlassOpenedPhrase(int glass, std::uint32_t sum, int same) {
     if (same >= 3) phrase += ", три еднакви";
     return phrase;
 }
+std::string OthersPhrase(const std::vector<std::string>& values) {
+    std::string phrase = "Другите:";
+    const char* separator = " ";
+    for (const std::string& value : values) {
+        phrase += separator + value;
+        separator = ", ";
+    }
+    return phrase;
+}
+std::string UncoveringPhrase() { return "Отваряне"; }
 std::string OkKeyPhrase() { return "OK: Enter"; }
 
 std::string DoubleUpPrompt(std::int64_t stake, bool jokerOffered) {

@@ -120,7 +120,10 @@ std::string GlassPickPrompt();
 // A glass opened, its sum and how many opened glasses now show that sum: "Чаша 6: 20",
 // "Чаша 6: 20, две еднакви", "Чаша 6: 20, три еднакви".
 std::string GlassOpenedPhrase(int glass, std::uint32_t sum, int same);
-std::string OkKeyPhrase();  // how to close the bonus win: "OK: Enter"
+// What the rest of a pick hid, as it is uncovered: "Другите: X2, X1, X5, X3".
+std::string OthersPhrase(const std::vector<std::string>& values);
+std::string UncoveringPhrase();  // a key pressed while the rest uncovers: "Отваряне"
+std::string OkKeyPhrase();       // how to close the bonus win: "OK: Enter"
 // The double-up opens: the amount at stake and the choice, with the keys:
 // "Дубъл 80: ВОДКА или БИРА? V, B, ЖОКЕР J, ЗАПИС Z" (without the joker once it is used).
 std::string DoubleUpPrompt(std::int64_t stake, bool jokerOffered);

@@ -3,6 +3,8 @@
 // game still for a while. One instance, owned by the main window and handed to every window that
 // pauses; tests swap in a recorder so a bonus does not take 25 seconds.
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -14,8 +16,9 @@ public:
     using Sleep = std::function<void(QWidget& window, int milliseconds)>;
 
     // Repaints the window at once, then holds the game still for the time given (see
-    // RepaintAndHold).
-    void operator()(QWidget& window, int milliseconds);
+    // RepaintAndHold). `busy`, if given, is what the game is doing meanwhile ("Отваряне ..."),
+    // told to a player who presses a key of the game during the pause.
+    void operator()(QWidget& window, int milliseconds, const QString& busy = {});
 
     // Replaces the repaint-and-hold (tests record the pauses instead); an empty one restores it.
     void SetSleep(Sleep sleep) { sleep_ = std::move(sleep); }
@@ -26,7 +29,7 @@ public:
     // and every window keeps the picture it had. The program still answers the window system
     // meanwhile: the window manager's ping, a part of a window uncovered (redrawn with that same
     // picture) and a screen reader's questions.
-    static void RepaintAndHold(QWidget& window, int milliseconds);
+    static void RepaintAndHold(QWidget& window, int milliseconds, const QString& busy = {});
 
 private:
     Sleep sleep_;

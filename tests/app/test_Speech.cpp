@@ -201,7 +201,8 @@ private slots:
     }
 
     // A bonus chain played by hand: the spin tells the bonus, each window what to do and what
-    // each pick uncovered, the bonus win how to close it, and the machine the new balance.
+    // each pick uncovered (the last with what the rest hid, uncovered next), the bonus win how to
+    // close it, and the machine the new balance.
     void aBonusChainTellsEachStep() {
         ScriptSpinTo(Form1(), *draws,
                      Screen("Bonus     Kebapche Bonus    Kafe   Bonus",
@@ -213,12 +214,14 @@ private slots:
         hand.Key(Form1(), Qt::Key_Space);
         TakeQueuedInput();
         RunSpin(Form1());
-        QCOMPARE(
-            Heard(),
-            QStringList({"Бонус игра.", "Изберете бутилка: клавиши 1 до 5.", "Бутилка 2: X4.",
-                         "Изберете три чаши с еднакви суми: стрелки и интервал.", "Чаша 13: 450.",
-                         "Чаша 14: 450, две еднакви.", "Чаша 15: 450, три еднакви.",
-                         "Бонус печалба 1800. OK: Enter.", "Баланс 6750."}));
+        QCOMPARE(Heard(),
+                 QStringList({"Бонус игра.", "Изберете бутилка: клавиши 1 до 5.",
+                              "Бутилка 2: X4. Другите: X2, X1, X5, X3.",
+                              "Изберете три чаши с еднакви суми: стрелки и интервал.",
+                              "Чаша 13: 450.", "Чаша 14: 450, две еднакви.",
+                              "Чаша 15: 450, три еднакви. Другите: 15, 15, 15, 30, 30, 30, 60, 60, "
+                              "60, 150, 150, 150.",
+                              "Бонус печалба 1800. OK: Enter.", "Баланс 6750."}));
     }
 
     // The double-up opens with the amount at stake and the choice with its keys, tells each
@@ -268,13 +271,14 @@ private slots:
         QTest::addColumn<QString>("prompt");
         QTest::newRow("bottles") << 3
                                  << QStringList{"Изберете бутилка: клавиши 1 до 5.",
-                                                "Бутилка 2: X4."}
+                                                "Бутилка 2: X4. Другите: X2, X1, X5, X3."}
                                  << "Изберете бутилка: клавиши 1 до 5.";
         QTest::newRow("glasses")
             << 4
             << QStringList{"Изберете три чаши с еднакви суми: стрелки и интервал.", "Чаша 13: 450.",
                            "Чаша 1: 15.", "Чаша 14: 450, две еднакви.",
-                           "Чаша 15: 450, три еднакви."}
+                           "Чаша 15: 450, три еднакви. Другите: 15, 15, 30, 30, 30, 60, 60, 60, "
+                           "150, 150, 150."}
             << "Изберете три чаши с еднакви суми: стрелки и интервал.";
         QTest::newRow("bonus win") << 5 << QStringList{"Бонус печалба 3600. OK: Enter."}
                                    << "Бонус печалба 3600. OK: Enter.";
