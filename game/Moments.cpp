@@ -88,6 +88,18 @@ std::string StakePhrase(std::uint32_t lines, std::uint32_t lineBet, std::uint32_
            std::to_string(totalBet);
 }
 std::string SpinKeyPhrase() { return "СТАРТ: интервал"; }
+std::string HelpKeyPhrase() { return "Помощ: F2"; }
+std::vector<std::string> HowToPlayPhrases() {
+    return {"Ротативка с 5 барабана и 50 линии; печелят еднакви символи от барабан 1 надясно",
+            "Стрелки нагоре и надолу: брой линии",
+            "Стрелки надясно и наляво: канал, залогът на една линия",
+            "Интервал: завъртане",
+            "Д: дубъл, залагане на печалбата",
+            "F1: таблица на печалбите и правилата",
+            "R: последният резултат",
+            "1 до 5: символите на барабана",
+            "M: звук"};
+}
 
 // A free spin's result comes about three seconds after the last (a second's wait, two seconds of
 // spin), and Orca never cuts speech it has queued: a run whose news took longer than that fell
@@ -168,7 +180,7 @@ std::string OthersPhrase(const std::vector<std::string>& values) {
     return phrase;
 }
 std::string UncoveringPhrase() { return "Отваряне"; }
-std::string OkKeyPhrase() { return "OK: Enter"; }
+std::string OkKeyPhrase() { return "OK: Ентър"; }
 
 std::string DoubleUpPrompt(std::int64_t stake, bool jokerOffered) {
     std::string phrase = "Дубъл " + std::to_string(stake) + ": " + DrinkWord(Drink::Vodka) +

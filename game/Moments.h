@@ -90,6 +90,10 @@ std::string DoubleUpPhrase(std::int64_t result);
 // The stake after a change: lines, stake per line and total stake: "Линии 20, канал 2, залог 40".
 std::string StakePhrase(std::uint32_t lines, std::uint32_t lineBet, std::uint32_t totalBet);
 std::string SpinKeyPhrase();  // how to spin from the machine: "СТАРТ: интервал"
+std::string HelpKeyPhrase();  // where the spoken help is: "Помощ: F2"
+// The game and its keys in a few sentences, under half a minute of speech: what the game is,
+// the lines and the stake per line, the spin, and what D, F1, R, M and the digits do.
+std::vector<std::string> HowToPlayPhrases();
 // What a spin did, as the phrases of one short sentence: the win or its absence and the
 // balance, the free-spin run's news, and that the double-up is open; the lines stay in the reel
 // table's description. `bonusWin` is the bonus chain's win, 0 where no chain ran (the chain's
@@ -123,7 +127,7 @@ std::string GlassOpenedPhrase(int glass, std::uint32_t sum, int same);
 // What the rest of a pick hid, as it is uncovered: "Другите: X2, X1, X5, X3".
 std::string OthersPhrase(const std::vector<std::string>& values);
 std::string UncoveringPhrase();  // a key pressed while the rest uncovers: "Отваряне"
-std::string OkKeyPhrase();       // how to close the bonus win: "OK: Enter"
+std::string OkKeyPhrase();       // how to close the bonus win: "OK: Ентър"
 // The double-up opens: the amount at stake and the choice, with the keys:
 // "Дубъл 80: ВОДКА или БИРА? V, B, ЖОКЕР J, ЗАПИС Z" (without the joker once it is used).
 std::string DoubleUpPrompt(std::int64_t stake, bool jokerOffered);

@@ -76,6 +76,18 @@ std::string SpinSummary(const MachineState& state) {
     return summary;
 }
 
+std::string ReelPhrase(const MachineState& state, int reel) {
+    std::string phrase = "Барабан " + std::to_string(reel) + ':';
+    const char* separator = " ";
+    for (int row = 1; row <= kRowCount; ++row) {
+        phrase += separator;
+        phrase += SymbolName(
+            state.ReelWindow[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(row)]);
+        separator = ", ";
+    }
+    return phrase;
+}
+
 std::vector<std::string> PayTableItems() {
     std::vector<std::string> items{"Печалби в залози на линия, от барабан 1 надясно."};
     for (SymbolId symbol : kLegendOrder) {

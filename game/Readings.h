@@ -33,6 +33,9 @@ std::vector<LineRun> WinningRuns(const MachineState& state);
 // chain opened; "Няма печалба." when nothing came of it.
 std::string SpinSummary(const MachineState& state);
 
+// One reel of the screen, top to bottom, by the symbols' names: "Барабан 1: Водка, Бира, Кафе".
+std::string ReelPhrase(const MachineState& state, int reel);
+
 // The legend in words, one sentence an item, so a screen reader can move through it: each
 // symbol with its pays, the special symbols, the rules of play, and last the 50 lines by their
 // rows (1 top, 3 bottom) on reels 1 to 5.

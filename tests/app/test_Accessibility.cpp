@@ -151,7 +151,7 @@ private slots:
             atPauses << Buttons(form).join(" | ");
         });
         form.BottleClick(2);
-        QCOMPARE(announced, QString("Бутилка 2: X4."));
+        QCOMPARE(announced, QString("Бутилка 2: X4. Другите: X2, X1, X5, X3."));
         QCOMPARE(atPauses.size(), 6);
         QCOMPARE(atPauses.front(),
                  "[Бутилка 1] | [Бутилка 2 X4] | [Бутилка 3] | [Бутилка 4] | [Бутилка 5]");
@@ -187,7 +187,9 @@ private slots:
         });
         form.GlassClick(13);
         form.GlassClick(15);
-        QCOMPARE(announced, QString("Чаша 15: 450, три еднакви."));
+        QCOMPARE(announced,
+                 QString("Чаша 15: 450, три еднакви. Другите: 15, 15, 15, 30, 30, 60, 60, 60, "
+                         "150, 150, 150."));
         QCOMPARE(atPauses.size(), 16);
         QCOMPARE(atPauses.front(),
                  "[Чаша 1] | [Чаша 2] | [Чаша 3] | [Чаша 4 30] | [Чаша 5] | [Чаша 6] | "
@@ -268,31 +270,32 @@ private slots:
         QCOMPARE(found, tree);
     }
 
-    // Every button has a press action and names the keys that press it, in the form a screen
-    // reader reads (mnemonic;shortcut;accelerator, with the keys as the accelerator); a button
+    // Every button has a press action and names the keys that press it in Bulgarian, in the form
+    // a screen reader reads (mnemonic;shortcut;accelerator, with the keys as the accelerator),
+    // Return and Enter once as "Ентър"; a button
     // with no key of its own (a meter box, a glass) is pressed by Space or Return once focused.
     void everyButtonNamesItsKeys_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("binding");
         QTest::newRow("СТАРТ") << 1 << "СТАРТ"
-                               << ";;Space, Return, Enter";
+                               << ";;интервал, Ентър";
         QTest::newRow("ТАБЛИЦА") << 1 << "ТАБЛИЦА"
                                  << ";;F1";
         QTest::newRow("ДУБЪЛ") << 1 << "ДУБЪЛ"
                                << ";;D, Д";
         QTest::newRow("ЛИНИИ +") << 1 << "ЛИНИИ +"
-                                 << ";;Up";
+                                 << ";;стрелка нагоре";
         QTest::newRow("ЛИНИИ -") << 1 << "ЛИНИИ -"
-                                 << ";;Down";
+                                 << ";;стрелка надолу";
         QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +"
-                                 << ";;Right";
+                                 << ";;стрелка надясно";
         QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -"
-                                 << ";;Left";
+                                 << ";;стрелка наляво";
         QTest::newRow("БАЛАНС") << 1 << "БАЛАНС"
                                 << "";
         QTest::newRow("ПРАВИЛА") << 2 << "ПРАВИЛА"
-                                 << ";;PgDown, PgUp";
+                                 << ";;Пейдж Даун, Пейдж Ъп";
         QTest::newRow("Бутилка 1") << 3 << "Бутилка 1"
                                    << ";;1";
         QTest::newRow("Бутилка 5") << 3 << "Бутилка 5"
@@ -300,7 +303,7 @@ private slots:
         QTest::newRow("Чаша 15") << 4 << "Чаша 15"
                                  << "";
         QTest::newRow("OK") << 5 << "OK"
-                            << ";;Return, Enter, Space";
+                            << ";;Ентър, интервал";
         QTest::newRow("ВОДКА") << 6 << "ВОДКА"
                                << ";;V, В";
         QTest::newRow("БИРА") << 6 << "БИРА"
@@ -308,7 +311,7 @@ private slots:
         QTest::newRow("ЖОКЕР") << 6 << "ЖОКЕР"
                                << ";;J, Ж";
         QTest::newRow("ЗАПИС") << 6 << "ЗАПИС"
-                               << ";;Esc, Z, З";
+                               << ";;Ескейп, Z, З";
     }
     void everyButtonNamesItsKeys() {
         QFETCH(int, form);
@@ -465,7 +468,7 @@ private slots:
         QCOMPARE(Buttons(form), QStringList({"OK"}));
         QCOMPARE(Found(form, QAccessible::Graphic), QStringList({"ВИЕ СПЕЧЕЛИХТЕ"}));
         QCOMPARE(Found(form, QAccessible::StaticText), QStringList({"3600", "450 x 4 x 2 = 3600"}));
-        QCOMPARE(LastAnnouncement(form), QString("Бонус печалба 3600. OK: Enter."));
+        QCOMPARE(LastAnnouncement(form), QString("Бонус печалба 3600. OK: Ентър."));
     }
 
     // The double-up reads its ladder and the amount at stake; the guesses and the joker act

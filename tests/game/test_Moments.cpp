@@ -113,7 +113,7 @@ private slots:
         row("glass opened, two alike", GlassOpenedPhrase(6, 20, 2), "Чаша 6: 20, две еднакви");
         row("glass opened, three alike", GlassOpenedPhrase(11, 450, 3),
             "Чаша 11: 450, три еднакви");
-        row("bonus win closes", OkKeyPhrase(), "OK: Enter");
+        row("bonus win closes", OkKeyPhrase(), "OK: Ентър");
         row("double-up opens", DoubleUpPrompt(80, true),
             "Дубъл 80: ВОДКА или БИРА? V, B, ЖОКЕР J, ЗАПИС Z");
         row("double-up opens, joker used", DoubleUpPrompt(160, false),
@@ -196,6 +196,22 @@ private slots:
             seen << QString::fromStdString(item.Phrase) +
                         (item.Line > 0 ? QString(" [%1]").arg(item.Line) : QString());
         QCOMPARE(seen.join(" | "), told);
+    }
+
+    // The spoken help: the game, the lines and the stake per line (канал explained), the spin
+    // and the other keys, in under half a minute of speech (espeak-ng says about 13 characters
+    // a second in Bulgarian at Orca's rate).
+    void theHelpTellsTheGameShort() {
+        QStringList phrases;
+        for (const std::string& phrase : HowToPlayPhrases())
+            phrases << QString::fromStdString(phrase);
+        const QString help = phrases.join(". ");
+        QVERIFY2(help.size() <= 360, qPrintable(QString::number(help.size())));
+        for (const char* words :
+             {"5 барабана и 50 линии", "брой линии", "канал, залогът на една линия",
+              "Интервал: завъртане", "Д: дубъл", "F1: таблица", "R: ", "1 до 5: ", "M: звук"})
+            QVERIFY2(help.contains(QString::fromUtf8(words)), words);
+        QCOMPARE(QString::fromStdString(HelpKeyPhrase()), QString("Помощ: F2"));
     }
 
     void theDoubleUpsEndIsTold() {

@@ -118,6 +118,23 @@ private slots:
         }
     }
 
+    // A reel read by its key: its three symbols top to bottom, by the legend's names.
+    void aReelReadsTopToBottom_data() {
+        QTest::addColumn<int>("reel");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("reel 1") << 1 << "Барабан 1: Бонус, Водка, Кебапче";
+        QTest::newRow("reel 4") << 4 << "Барабан 4: Скатер, x5, Наденица";
+        QTest::newRow("reel 5") << 5 << "Барабан 5: x10, Бира, Салата";
+    }
+    void aReelReadsTopToBottom() {
+        QFETCH(int, reel);
+        QFETCH(QString, read);
+        const MachineState state =
+            Screen("Bonus    Kafe  Salata  Skater    X10", "Vodka    Vodka Kartofi X5        Bira",
+                   "Kebapche Bonus Bonus   Nadenitsa Salata");
+        QCOMPARE(QString::fromStdString(ReelPhrase(state, reel)), read);
+    }
+
     // A screen reader moves through the legend an item at a time: the heading, the ten paying
     // symbols dearest first, the special symbols, the rules page, then a heading and one item per
     // line.
