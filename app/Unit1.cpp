@@ -65,13 +65,24 @@ bool IsRepeatKey(const QKeyEvent& event) {
 
 }  // namespace
 
+// Built in the order a screen reader meets the parts: the meters, the controls, the reels and
+// their free-spin count, the banknotes, the message line.
 TForm1::TForm1() {
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens. At
-    // ratios 1 and 2 the symbols come rendered from the build, ready to copy.
-    const int scale = std::max(1, static_cast<int>(std::ceil(ratio)));
+    SetUpFrame();
+    BuildMeters();
+    BuildControls();
+    BuildReelArea();
+    BuildBanknotes();
+    BuildMessageLine();
+    MakeTelling();
+    MakeKeys();
+    BuildTimers();
+}
+
+// The window itself: a fixed size, in the middle of the screen, sky blue.
+void TForm1::SetUpFrame() {
     setWindowTitle("Zebrovanta");
-    setWindowIcon(QIcon(Artwork("main/cherries", ratio)));
+    setWindowIcon(QIcon(Artwork("main/cherries", qGuiApp->devicePixelRatio())));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(785, 650);
@@ -85,20 +96,31 @@ TForm1::TForm1() {
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setFont(GameFont(11));
+}
 
-    // Created bottom to top of the stacking order.
+// The five meter boxes and, over them, their amounts. Every picture renders when first painted:
+// the first frame makes only what it shows.
+void TForm1::BuildMeters() {
     ImageBalans = new Picture(this, 50, 489, 170, 55);
     ImageLinii = new Picture(this, 222, 489, 78, 55);
     ImageKanal = new Picture(this, 304, 489, 108, 55);
     ImageTotalKanal = new Picture(this, 416, 489, 146, 55);
     ImagePechalba = new Picture(this, 572, 489, 146, 55);
-    // Every picture renders when first painted: the first frame makes only what it shows.
     ImageBalans->setArtwork("meters/balans");
     ImageLinii->setArtwork("meters/linii");
     ImageKanal->setArtwork("meters/kanal");
     ImageTotalKanal->setArtwork("meters/obsht_zalog");
     ImagePechalba->setArtwork("meters/pechalba");
 
+    Credit = new MeterLabel(this, 58, 499, 150);
+    Lines = new MeterLabel(this, 238, 499, 43);
+    Kanal = new MeterLabel(this, 320, 499, 77);
+    TotalKanal = new MeterLabel(this, 430, 499, 117);
+    Pechalba = new MeterLabel(this, 586, 499, 117);
+}
+
+// СТАРТ, ДУБЪЛ, ТАБЛИЦА and the four stake arrows, each lit or greyed.
+void TForm1::BuildControls() {
     Image16 = LazyArtwork("buttons/start_lit");
     Image17 = LazyArtwork("buttons/start_grey");
     Image18 = LazyArtwork("buttons/double_lit");
@@ -125,12 +147,22 @@ TForm1::TForm1() {
     ImageKanalMinus->setPicture(Image24);
     ImageKanalPlus->setPicture(Image22);
 
-    Credit = new MeterLabel(this, 58, 499, 150);
-    Lines = new MeterLabel(this, 238, 499, 43);
-    Kanal = new MeterLabel(this, 320, 499, 77);
-    TotalKanal = new MeterLabel(this, 430, 499, 117);
-    Pechalba = new MeterLabel(this, 586, 499, 117);
+    for (Picture* doubles :
+         {ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba, ImageDouble})
+        connect(doubles, &Picture::clicked, this, &TForm1::ImageDoubleClick);
+    connect(ImageStart, &Picture::clicked, this, &TForm1::ImageStartClick);
+    connect(ImageTablica, &Picture::clicked, this, &TForm1::ImageTablicaClick);
+    connect(ImageLinesMinus, &Picture::clicked, this, &TForm1::ImageLinesMinusClick);
+    connect(ImageLinesPlus, &Picture::clicked, this, &TForm1::ImageLinesPlusClick);
+    connect(ImageKanalMinus, &Picture::clicked, this, &TForm1::ImageKanalMinusClick);
+    connect(ImageKanalPlus, &Picture::clicked, this, &TForm1::ImageKanalPlusClick);
+}
 
+// The reels with their symbol pictures and the free-spin count over them.
+void TForm1::BuildReelArea() {
+    // The canvas is made at the next whole ratio, so the reels stay sharp on dense screens. At
+    // ratios 1 and 2 the symbols come rendered from the build, ready to copy.
+    const int scale = std::max(1, static_cast<int>(std::ceil(qGuiApp->devicePixelRatio())));
     PaintBox1 = new ReelArea(this, scale);
     for (int s = 1; s <= kSymbolCount; ++s)
         PaintBox1->Image[static_cast<std::size_t>(s)] =
@@ -144,14 +176,25 @@ TForm1::TForm1() {
     QPalette yellow = FreeSpins1->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     FreeSpins1->setPalette(yellow);
+}
 
+// The banknotes in the bottom left corner: a click on them is a click on Double.
+void TForm1::BuildBanknotes() {
     Image27 = new Picture(this, 66, 541, 120, 107);
     Image27->setArtwork("main/banknotes");
+    connect(Image27, &Picture::clicked, this, &TForm1::ImageDoubleClick);
+}
 
-    // In the free band under the reels, as wide as they are.
+// The message line, in the free band under the reels and as wide as they are; the line it names
+// glows on the reels.
+void TForm1::BuildMessageLine() {
     Message = new MessageLine(this, QRect(83, 439, 625, 42));
     connect(Message, &MessageLine::lineNamed, this, &TForm1::MarkNamedLine);
+}
 
+// What the machine tells a screen reader: the buttons' words and flags, the meters read as
+// their captions and amounts.
+void TForm1::MakeTelling() {
     PaintBox1->setAccessibleName("Барабани");
     FreeSpins1->setAccessibleName("Безплатни игри");
 
@@ -185,8 +228,11 @@ TForm1::TForm1() {
     for (Picture* doubles :
          {ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba, Image27})
         doubles->setAccessibleDescription("ДУБЪЛ");
+}
 
-    // The keys. With no button focused Space and Return are Start; on a focused button they
+// The keys and the Tab round.
+void TForm1::MakeKeys() {
+    // With no button focused Space and Return are Start; on a focused button they
     // press that button. The arrows set the lines (up, down) and the stake per line (right,
     // left); D or Д is Double (Qt names a Cyrillic letter by its capital's code).
     ImageStart->SetKeys({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
@@ -205,7 +251,10 @@ TForm1::TForm1() {
     DescribeWindow(*this, QAccessible::Window);
     // The machine opens with no button focused, so that Space and Return are Start.
     setFocus(Qt::OtherFocusReason);
+}
 
+// The spin's ticks, the repaint between spins and the launch of the next free spin.
+void TForm1::BuildTimers() {
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(1);
@@ -213,16 +262,6 @@ TForm1::TForm1() {
     Timer2->setInterval(300);
     Timer3 = new QTimer(this);
     Timer3->setInterval(1000);
-
-    for (Picture* doubles : {ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba,
-                             ImageDouble, Image27})
-        connect(doubles, &Picture::clicked, this, &TForm1::ImageDoubleClick);
-    connect(ImageStart, &Picture::clicked, this, &TForm1::ImageStartClick);
-    connect(ImageTablica, &Picture::clicked, this, &TForm1::ImageTablicaClick);
-    connect(ImageLinesMinus, &Picture::clicked, this, &TForm1::ImageLinesMinusClick);
-    connect(ImageLinesPlus, &Picture::clicked, this, &TForm1::ImageLinesPlusClick);
-    connect(ImageKanalMinus, &Picture::clicked, this, &TForm1::ImageKanalMinusClick);
-    connect(ImageKanalPlus, &Picture::clicked, this, &TForm1::ImageKanalPlusClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Due);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);

@@ -122,6 +122,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The constructor's parts, in the order the window is built.
+    void SetUpFrame();
+    void BuildMeters();
+    void BuildControls();
+    void BuildReelArea();
+    void BuildBanknotes();
+    void BuildMessageLine();
+    void MakeTelling();
+    void MakeKeys();
+    void BuildTimers();
+
     void LaunchSpinCycle();
     // Frames the cells of the features the stopped screen starts: the Skaters, and the Bonus
     // symbols too until the bonus chain has run.

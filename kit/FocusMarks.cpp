@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include "kit/Accessible.h"
@@ -77,14 +78,18 @@ void LeaveGreyedButtonAfter(const QWidget& closed) {
     QWidget* opener = closed.parentWidget();
     if (opener == nullptr) return;
     QWidget* under = opener->window();
-    QMetaObject::invokeMethod(
-        under,
-        [under] {
-            auto* focused = qobject_cast<Picture*>(under->focusWidget());
-            if (focused != nullptr && focused->window() == under && !focused->Acts())
-                under->setFocus(Qt::OtherFocusReason);
-        },
-        Qt::QueuedConnection);
+    // A timer of zero interval, not a queued call: a pause answers queued calls, and the window
+    // under may pause before its game has taken up again.
+    auto* afterward = new QTimer(under);
+    afterward->setSingleShot(true);
+    afterward->setInterval(0);
+    QObject::connect(afterward, &QTimer::timeout, under, [under, afterward] {
+        afterward->deleteLater();
+        auto* focused = qobject_cast<Picture*>(under->focusWidget());
+        if (focused != nullptr && focused->window() == under && !focused->Acts())
+            under->setFocus(Qt::OtherFocusReason);
+    });
+    afterward->start();
 }
 
 }  // namespace

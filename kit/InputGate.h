@@ -15,9 +15,10 @@
 //   is ignored too (Qt closes a window on a close event nobody ignored). Taken, a close request
 //   would close the window from inside its own close, and a second one would make Qt tear the
 //   native window down at once: either way the block goes before the input queued behind it.
-// - a key acts on its first press only: the gate drops every auto-repeat, so a key held down
-//   since an earlier window closed does nothing on the window that opens next, not even a
-//   dialog's own Escape.
+// - a key acts on its first press only, in every window: the gate drops every auto-repeated
+//   press (the releases pass). A held arrow steps the stake once, a held Space spins once, and
+//   a key held down since an earlier window closed does nothing on the window that opens next,
+//   not even a dialog's own Escape.
 // - while a screen reader listens, the keypad is the reader's (`ReadersKey`): Orca reads with it
 //   (its where-am-I is the keypad's Enter, its flat review the keys around 8). Qt's bridge asks
 //   the reader about every key and hands a key back to the program when the reader does not

@@ -25,8 +25,10 @@ public:
 
     // The pause itself. Repaints the window and makes sure the screen shows it; then, for the
     // time given, nothing of the game runs: no timer ticks, no click, key or close request is
-    // taken (they wait in the window system's queue and the input rule judges them afterwards)
-    // and every window keeps the picture it had. The program still answers the window system
+    // taken, and every window keeps the picture it had. The input waits, in the order made, and
+    // the input rule judges it afterwards: clicks and close requests in the window system's
+    // queue, keys kept by kit/PauseInput once a screen reader has heard them (so its own keys
+    // answer during the pause). The program still answers the window system
     // meanwhile: the window manager's ping, a part of a window uncovered (redrawn with that same
     // picture) and a screen reader's questions.
     static void RepaintAndHold(QWidget& window, int milliseconds, const QString& busy = {});

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "MachineTest.h"
 #include "PlayerHand.h"
 #include "Screens.h"
 #include "WindowTesting.h"
@@ -78,14 +79,10 @@ void PressAction(QAccessibleInterface* face) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public MachineTest {
     Q_OBJECT
 
-    std::unique_ptr<Program> program;
     std::optional<ScriptedDraws> draws;
-
-    TForm1& Form1() { return program->Form1; }
-    MachineState& State() { return Form1().State; }
 
     // Sleeps nothing; runs `during` at every pause of the window.
     void AtEveryPause(std::function<void(QWidget&, int)> during) {
@@ -95,9 +92,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() { RegisterGameFont(); }
     void init() {
-        program = std::make_unique<Program>();
-        Form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        QVERIFY(OpenMachine());
         draws.emplace(Form1().Random);
     }
     void cleanup() {

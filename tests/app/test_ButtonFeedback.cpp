@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "MachineTest.h"
 #include "PlayerHand.h"
 #include "Screens.h"
 #include "WindowTesting.h"
@@ -54,16 +55,12 @@ bool DrawnOnePixelDownRight(const QImage& released, const QImage& pressed) {
 
 }  // namespace
 
-class ButtonFeedbackTest : public QObject {
+class ButtonFeedbackTest : public MachineTest {
     Q_OBJECT
 
-    std::unique_ptr<Program> program;
     std::optional<ExpectedDraws> draws;
     std::optional<ShortPauses> pauses;
     PlayerHand hand;
-
-    TForm1& Form1() { return program->Form1; }
-    MachineState& State() { return Form1().State; }
 
     void OpenBottles() {
         draws->script = {1, 3, 0, 4, 2};
@@ -87,9 +84,7 @@ class ButtonFeedbackTest : public QObject {
 private slots:
     void initTestCase() { RegisterGameFont(); }
     void init() {
-        program = std::make_unique<Program>();
-        Form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        QVERIFY(OpenMachine());
         draws.emplace(Form1().Random);
         pauses.emplace(Form1().Pause);
     }

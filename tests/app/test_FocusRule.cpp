@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "MachineTest.h"
 #include "PlayerHand.h"
 #include "Screens.h"
 #include "WindowTesting.h"
@@ -37,21 +38,13 @@ enum class Closing { PayTableByEscape, DoubleUpCollected, DoubleUpLost };
 
 Q_DECLARE_METATYPE(Closing)
 
-class FocusRuleTest : public QObject {
+class FocusRuleTest : public MachineTest {
     Q_OBJECT
 
-    std::unique_ptr<Program> program;
     std::optional<ScriptedDraws> draws;
     std::optional<ShortPauses> pauses;
     PlayerHand hand;
 
-    TForm1& Form1() { return program->Form1; }
-    MachineState& State() { return Form1().State; }
-    Picture* Button(const QString& name) {
-        for (Picture* picture : Form1().findChildren<Picture*>())
-            if (picture->accessibleName() == name && picture->window() == &Form1()) return picture;
-        qFatal("no button %s", qPrintable(name));
-    }
     // Tab until the named button has the focus (its name as a screen reader reads it).
     bool TabTo(const QString& reading) {
         for (int step = 0; step < 20; ++step) {
@@ -65,9 +58,7 @@ class FocusRuleTest : public QObject {
 private slots:
     void initTestCase() { RegisterGameFont(); }
     void init() {
-        program = std::make_unique<Program>();
-        Form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        QVERIFY(OpenMachine());
         pauses.emplace(Form1().Pause);
     }
     void cleanup() {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "MachineTest.h"
 #include "PlayerHand.h"
 #include "Screens.h"
 #include "WindowTesting.h"
@@ -62,18 +63,15 @@ QString FocusedReading() {
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public MachineTest {
     Q_OBJECT
 
-    std::unique_ptr<Program> program;
     std::optional<ShortPauses> pauses;
     PlayerHand hand;
     int tablesOpened = 0;
     QTimer tableWatch;
 
-    TForm1& Form1() { return program->Form1; }
     TForm6& Form6() { return program->Form6; }
-    MachineState& State() { return Form1().State; }
 
     // A spin was launched: the stake left the balance and the reels turn.
     bool Spinning() const { return program->Form1.Timer1->isActive(); }
@@ -81,9 +79,7 @@ class KeyboardTest : public QObject {
 private slots:
     void initTestCase() { RegisterGameFont(); }
     void init() {
-        program = std::make_unique<Program>();
-        Form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        QVERIFY(OpenMachine());
         pauses.emplace(Form1().Pause);
         // Should the pay table open, it is counted and closed, so the test goes on.
         tablesOpened = 0;
@@ -271,9 +267,7 @@ private slots:
         QCOMPARE(Form1().focusWidget(), &Form1());  // the focus went with the mark
         QCOMPARE(Form1().grab(around).toImage(), unfocused);
         // A player who only clicks never sees it.
-        program = std::make_unique<Program>();
-        Form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        QVERIFY(OpenMachine());
         pauses.emplace(Form1().Pause);
         const QImage before = Form1().grab().toImage();
         hand.Click(*Form1().ImageLinesMinus);

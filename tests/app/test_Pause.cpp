@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "MachineTest.h"
 #include "PlayerHand.h"
 #include "app/Program.h"
 #include "app/ReelArea.h"
@@ -96,24 +97,16 @@ private:
 
 }  // namespace
 
-class PauseTest : public QObject {
+class PauseTest : public MachineTest {
     Q_OBJECT
 
-    std::unique_ptr<Program> program;
     PlayerHand hand;
-
-    TForm1& Form1() { return program->Form1; }
-    MachineState& State() { return Form1().State; }
 
     QImage OnScreen() { return Form1().screen()->grabWindow(Form1().winId()).toImage(); }
 
 private slots:
     void initTestCase() { RegisterGameFont(); }
-    void init() {
-        program = std::make_unique<Program>();
-        Form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
-    }
+    void init() { QVERIFY(OpenMachine()); }
     void cleanup() { program.reset(); }
 
     // The spin timer, due every few milliseconds, does not tick during a pause, and after it

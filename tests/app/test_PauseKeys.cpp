@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "MachineTest.h"
 #include "PlayerHand.h"
 #include "Screens.h"
 #include "WindowTesting.h"
@@ -63,15 +64,11 @@ private:
 
 Q_DECLARE_METATYPE(Reader)
 
-class PauseKeysTest : public QObject {
+class PauseKeysTest : public MachineTest {
     Q_OBJECT
 
-    std::unique_ptr<Program> program;
     PlayerHand hand;
     QElapsedTimer clock;
-
-    TForm1& Form1() { return program->Form1; }
-    MachineState& State() { return Form1().State; }
 
     std::unique_ptr<BridgeStandIn> Bridge(Reader reader) {
         if (reader == Reader::None) return nullptr;
@@ -80,11 +77,7 @@ class PauseKeysTest : public QObject {
 
 private slots:
     void initTestCase() { RegisterGameFont(); }
-    void init() {
-        program = std::make_unique<Program>();
-        Form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
-    }
+    void init() { QVERIFY(OpenMachine()); }
     void cleanup() {
         QVERIFY(MetersReconcile(State()));
         program.reset();

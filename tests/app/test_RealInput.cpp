@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "MachineTest.h"
 #include "PlayerHand.h"
 #include "Screens.h"
 #include "WindowTesting.h"
@@ -32,24 +33,15 @@ enum class Then { Vodka, Beer, Joker, Collect };
 Q_DECLARE_METATYPE(Ending)
 Q_DECLARE_METATYPE(Then)
 
-class RealInputTest : public QObject {
+class RealInputTest : public MachineTest {
     Q_OBJECT
 
-    std::unique_ptr<Program> program;
     std::optional<ScriptedDraws> draws;
     std::optional<ShortPauses> pauses;
     PlayerHand hand;
 
-    TForm1& Form1() { return program->Form1; }
     TForm6& Form6() { return program->Form6; }
-    MachineState& State() { return Form1().State; }
     // The main window's picture button called `name`.
-    Picture* Button(const QString& name) {
-        for (Picture* picture : Form1().findChildren<Picture*>())
-            if (picture->accessibleName() == name && picture->window() == &Form1()) return picture;
-        qFatal("no button %s", qPrintable(name));
-    }
-
     // Clicks Double with the hand and lets the player act inside the double-up once it is up.
     void PlayDouble(std::function<void(TForm6&)> moves) {
         WhenModalOpens([this, moves](QWidget&) { moves(Form6()); });
@@ -78,9 +70,7 @@ class RealInputTest : public QObject {
 private slots:
     void initTestCase() { RegisterGameFont(); }
     void init() {
-        program = std::make_unique<Program>();
-        Form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form1()));
+        QVERIFY(OpenMachine());
         draws.emplace(Form1().Random);
         pauses.emplace(Form1().Pause);
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "MachineTest.h"
 #include "Screens.h"
 #include "WindowTesting.h"
 #include "app/Program.h"
@@ -56,14 +57,12 @@ std::vector<int> Lengths(const PauseRecorder& recorder) {
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
-class DoubleUpWindowTest : public QObject {
+class DoubleUpWindowTest : public MachineTest {
     Q_OBJECT
 
-    std::unique_ptr<Program> program;
     std::optional<ScriptedDraws> draws;
     std::optional<PauseRecorder> pauses;
 
-    TForm1& Form1() { return program->Form1; }
     TForm6& Form6() { return program->Form6; }
 
     // Guesses with the drink drawn scripted right or wrong: 'R' or 'W' per guess. Guesses take

@@ -141,136 +141,166 @@ private:
 };
 
 // The sounds, moment by moment.
-Wave Make(Cue cue) {
-    switch (cue) {
-        case Cue::Press:  // a soft tap of a wooden key
-            return Synth(0.06).Strike(0, 1400, 1, 0.008, kMarimba).Thump(0, 180, 0.6, 0.01).Take();
-        case Cue::SpinStart:  // a swish and three notes up: off they go
-            return Synth(0.4)
-                .Noise(0, 0.3, 0.5, 800, 5000, 0.05, 0.09)
-                .Run(0, 0.045, {C5, E5, G5}, 0.8, 0.09, kMarimba)
-                .Take();
-        // Each reel lands with a wooden knock on a low thump, one step up the scale per reel, so
-        // the five landings climb toward the result.
-        case Cue::Land1:
-            return Synth(0.25)
-                .Strike(0, Pitch(C4), 1, 0.06, kMarimba)
-                .Thump(0, 90, 0.9, 0.03)
-                .Take();
-        case Cue::Land2:
-            return Synth(0.25)
-                .Strike(0, Pitch(D4), 1, 0.06, kMarimba)
-                .Thump(0, 90, 0.9, 0.03)
-                .Take();
-        case Cue::Land3:
-            return Synth(0.25)
-                .Strike(0, Pitch(E4), 1, 0.06, kMarimba)
-                .Thump(0, 90, 0.9, 0.03)
-                .Take();
-        case Cue::Land4:
-            return Synth(0.25)
-                .Strike(0, Pitch(G4), 1, 0.06, kMarimba)
-                .Thump(0, 90, 0.9, 0.03)
-                .Take();
-        case Cue::Land5:
-            return Synth(0.3)
-                .Strike(0, Pitch(A4), 1, 0.07, kMarimba)
-                .Thump(0, 80, 1.1, 0.04)
-                .Take();
-        // Wins grow with their size: two notes, a climbing arpeggio, a fanfare with sparkles.
-        case Cue::WinSmall:
-            return Synth(0.4).Run(0, 0.08, {C5, E5}, 0.8, 0.12, kMarimba).Take();
-        case Cue::WinMedium:
-            return Synth(0.8)
-                .Run(0, 0.07, {C5, E5, G5, C6}, 0.8, 0.14, kMarimba)
-                .Strike(0.28, Pitch(C6), 0.4, 0.25, kBell)
-                .Take();
-        case Cue::WinBig: {
-            Synth s(1.7);
-            s.Run(0, 0.06, {C5, E5, G5, C6, E6, G6}, 0.8, 0.14, kMarimba);
-            for (int note : {C5, E5, G5, C6}) s.Strike(0.4, Pitch(note), 0.35, 0.45, kBell);
-            const std::array<int, 8> sparkles{C7, A6, G6, E6, A6, C7, G6, E6};
-            for (std::size_t i = 0; i < sparkles.size(); ++i)
-                s.Strike(0.5 + 0.09 * static_cast<double>(i), Pitch(sparkles[i]), 0.18, 0.12,
-                         kBell);
-            return s.Take();
-        }
-        case Cue::BonusSymbols:  // a bright bell chord: something opens
-            return Synth(0.7)
-                .Run(0, 0.03, {G5, B5, D6}, 0.6, 0.25, kBell)
-                .Strike(0.09, Pitch(G6), 0.3, 0.2, kBell)
-                .Take();
-        case Cue::SkaterSymbols: {  // two bells turning round each other, like the yin and yang
-            Synth s(0.6);
-            for (int i = 0; i < 8; ++i)
-                s.Strike(0.05 * i, Pitch(i % 2 == 0 ? A5 : E6), 0.5, 0.12, kBell);
-            return s.Take();
-        }
-        case Cue::BonusStart:  // a little fanfare as the bottles come out
-            return Synth(0.9)
-                .Run(0, 0.1, {G4, C5, E5}, 0.7, 0.12, kMarimba)
-                .Strike(0.3, Pitch(G5), 0.7, 0.3, kMarimba)
-                .Strike(0.3, Pitch(C6), 0.35, 0.4, kBell)
-                .Take();
-        case Cue::FreeSpinsWon:
-            return Synth(0.9)
-                .Run(0, 0.04, {C5, D5, E5, G5, A5, C6, D6, E6, G6, A6}, 0.6, 0.1, kMarimba)
-                .Strike(0.42, Pitch(C6), 0.35, 0.35, kBell)
-                .Strike(0.42, Pitch(G6), 0.25, 0.35, kBell)
-                .Take();
-        case Cue::FreeSpinsMore:
-            return Synth(0.5).Run(0, 0.04, {G5, A5, C6, D6, E6}, 0.6, 0.1, kMarimba).Take();
-        case Cue::BottlePick:  // the cork pops and the bottle breathes out
-            return Synth(0.3)
-                .Pop(0, 1100, 380, 0.012, 1, 0.02)
-                .Noise(0.004, 0.12, 0.2, 2500, 7000, 0.003, 0.02)
-                .Strike(0.06, Pitch(G5), 0.35, 0.08, kMarimba)
-                .Take();
-        case Cue::BottleUncover:  // a smaller pop and a note
-            return Synth(0.3)
-                .Pop(0, 900, 450, 0.01, 0.7, 0.015)
-                .Strike(0.02, Pitch(E5), 0.6, 0.09, kMarimba)
-                .Take();
-        case Cue::GlassOpen:  // a clink
-            return Synth(0.5)
-                .Strike(0, 2100, 0.7, 0.16, kGlass)
-                .Noise(0, 0.004, 0.4, 3000, 12000, 0.0005, 0.002)
-                .Take();
-        case Cue::GlassMatch:  // three clinks up and a bell: a toast
-            return Synth(0.9)
-                .Strike(0, 1900, 0.5, 0.14, kGlass)
-                .Strike(0.09, 2300, 0.5, 0.14, kGlass)
-                .Strike(0.18, 2800, 0.5, 0.18, kGlass)
-                .Strike(0.27, Pitch(C6), 0.5, 0.35, kBell)
-                .Strike(0.27, Pitch(E6), 0.35, 0.35, kBell)
-                .Take();
-        case Cue::GlassUncover:  // a light tap on glass
-            return Synth(0.2).Strike(0, 2600, 0.6, 0.05, kGlass).Take();
-        case Cue::DoubleGuess:  // tick-tock: the drink is being drawn
-            return Synth(0.25)
-                .Strike(0, 1200, 0.8, 0.012, kMarimba)
-                .Strike(0.11, 900, 0.8, 0.012, kMarimba)
-                .Take();
-        case Cue::DoubleWin:
-            return Synth(0.4).Run(0, 0.07, {E5, B5}, 0.8, 0.12, kMarimba).Take();
-        case Cue::DoubleLose:  // soft notes falling, not a buzzer
-            return Synth(0.7).Run(0, 0.13, {E4, C4, A3}, 0.8, 0.14, kMarimba).Take();
-        case Cue::DoubleCollect:  // coins
-            return Synth(0.45)
-                .Strike(0, 2500, 0.5, 0.1, kBell)
-                .Strike(0.06, 3300, 0.5, 0.14, kBell)
-                .Take();
-        case Cue::DoubleJoker: {  // a sparkle climbing
-            Synth s(0.7);
-            s.Noise(0, 0.4, 0.25, 3000, 10000, 0.1, 0.15);
-            int i = 0;
-            for (int note : {C6, E6, G6, A6, C7})
-                s.Strike(0.05 * i++, Pitch(note), 0.35, 0.1, kBell);
-            return s.Strike(0.27, Pitch(C6), 0.4, 0.3, kBell).Take();
-        }
-    }
-    return {};
+// Each reel lands with a wooden knock on a low thump, one step up the scale per reel, so the five
+// landings climb toward the result; the last lands a little longer and deeper.
+Wave Landing(int note, double length = 0.25, double decay = 0.06, double thump = 90,
+             double thumpLevel = 0.9, double thumpDecay = 0.03) {
+    return Synth(length)
+        .Strike(0, Pitch(note), 1, decay, kMarimba)
+        .Thump(0, thump, thumpLevel, thumpDecay)
+        .Take();
 }
+
+// Wins grow with their size: two notes, a climbing arpeggio, a fanfare with sparkles.
+Wave BigWin() {
+    Synth s(1.7);
+    s.Run(0, 0.06, {C5, E5, G5, C6, E6, G6}, 0.8, 0.14, kMarimba);
+    for (int note : {C5, E5, G5, C6}) s.Strike(0.4, Pitch(note), 0.35, 0.45, kBell);
+    const std::array<int, 8> sparkles{C7, A6, G6, E6, A6, C7, G6, E6};
+    for (std::size_t i = 0; i < sparkles.size(); ++i)
+        s.Strike(0.5 + 0.09 * static_cast<double>(i), Pitch(sparkles[i]), 0.18, 0.12, kBell);
+    return s.Take();
+}
+
+// Two bells turning round each other, like the yin and yang.
+Wave SkaterSymbols() {
+    Synth s(0.6);
+    for (int i = 0; i < 8; ++i) s.Strike(0.05 * i, Pitch(i % 2 == 0 ? A5 : E6), 0.5, 0.12, kBell);
+    return s.Take();
+}
+
+// A sparkle climbing.
+Wave DoubleJoker() {
+    Synth s(0.7);
+    s.Noise(0, 0.4, 0.25, 3000, 10000, 0.1, 0.15);
+    int i = 0;
+    for (int note : {C6, E6, G6, A6, C7}) s.Strike(0.05 * i++, Pitch(note), 0.35, 0.1, kBell);
+    return s.Strike(0.27, Pitch(C6), 0.4, 0.3, kBell).Take();
+}
+
+// Every cue's recipe, in the cues' order.
+struct Recipe {
+    Cue cue;
+    Wave (*make)();
+};
+const Recipe kRecipes[] = {
+    // a soft tap of a wooden key
+    {Cue::Press,
+     [] { return Synth(0.06).Strike(0, 1400, 1, 0.008, kMarimba).Thump(0, 180, 0.6, 0.01).Take(); }},
+    // a swish and three notes up: off they go
+    {Cue::SpinStart,
+     [] {
+         return Synth(0.4)
+             .Noise(0, 0.3, 0.5, 800, 5000, 0.05, 0.09)
+             .Run(0, 0.045, {C5, E5, G5}, 0.8, 0.09, kMarimba)
+             .Take();
+     }},
+    {Cue::Land1, [] { return Landing(C4); }},
+    {Cue::Land2, [] { return Landing(D4); }},
+    {Cue::Land3, [] { return Landing(E4); }},
+    {Cue::Land4, [] { return Landing(G4); }},
+    {Cue::Land5, [] { return Landing(A4, 0.3, 0.07, 80, 1.1, 0.04); }},
+    {Cue::WinSmall, [] { return Synth(0.4).Run(0, 0.08, {C5, E5}, 0.8, 0.12, kMarimba).Take(); }},
+    {Cue::WinMedium,
+     [] {
+         return Synth(0.8)
+             .Run(0, 0.07, {C5, E5, G5, C6}, 0.8, 0.14, kMarimba)
+             .Strike(0.28, Pitch(C6), 0.4, 0.25, kBell)
+             .Take();
+     }},
+    {Cue::WinBig, BigWin},
+    // a bright bell chord: something opens
+    {Cue::BonusSymbols,
+     [] {
+         return Synth(0.7)
+             .Run(0, 0.03, {G5, B5, D6}, 0.6, 0.25, kBell)
+             .Strike(0.09, Pitch(G6), 0.3, 0.2, kBell)
+             .Take();
+     }},
+    {Cue::SkaterSymbols, SkaterSymbols},
+    // a little fanfare as the bottles come out
+    {Cue::BonusStart,
+     [] {
+         return Synth(0.9)
+             .Run(0, 0.1, {G4, C5, E5}, 0.7, 0.12, kMarimba)
+             .Strike(0.3, Pitch(G5), 0.7, 0.3, kMarimba)
+             .Strike(0.3, Pitch(C6), 0.35, 0.4, kBell)
+             .Take();
+     }},
+    {Cue::FreeSpinsWon,
+     [] {
+         return Synth(0.9)
+             .Run(0, 0.04, {C5, D5, E5, G5, A5, C6, D6, E6, G6, A6}, 0.6, 0.1, kMarimba)
+             .Strike(0.42, Pitch(C6), 0.35, 0.35, kBell)
+             .Strike(0.42, Pitch(G6), 0.25, 0.35, kBell)
+             .Take();
+     }},
+    {Cue::FreeSpinsMore,
+     [] { return Synth(0.5).Run(0, 0.04, {G5, A5, C6, D6, E6}, 0.6, 0.1, kMarimba).Take(); }},
+    // the cork pops and the bottle breathes out
+    {Cue::BottlePick,
+     [] {
+         return Synth(0.3)
+             .Pop(0, 1100, 380, 0.012, 1, 0.02)
+             .Noise(0.004, 0.12, 0.2, 2500, 7000, 0.003, 0.02)
+             .Strike(0.06, Pitch(G5), 0.35, 0.08, kMarimba)
+             .Take();
+     }},
+    // a smaller pop and a note
+    {Cue::BottleUncover,
+     [] {
+         return Synth(0.3)
+             .Pop(0, 900, 450, 0.01, 0.7, 0.015)
+             .Strike(0.02, Pitch(E5), 0.6, 0.09, kMarimba)
+             .Take();
+     }},
+    // a clink
+    {Cue::GlassOpen,
+     [] {
+         return Synth(0.5)
+             .Strike(0, 2100, 0.7, 0.16, kGlass)
+             .Noise(0, 0.004, 0.4, 3000, 12000, 0.0005, 0.002)
+             .Take();
+     }},
+    // three clinks up and a bell: a toast
+    {Cue::GlassMatch,
+     [] {
+         return Synth(0.9)
+             .Strike(0, 1900, 0.5, 0.14, kGlass)
+             .Strike(0.09, 2300, 0.5, 0.14, kGlass)
+             .Strike(0.18, 2800, 0.5, 0.18, kGlass)
+             .Strike(0.27, Pitch(C6), 0.5, 0.35, kBell)
+             .Strike(0.27, Pitch(E6), 0.35, 0.35, kBell)
+             .Take();
+     }},
+    // a light tap on glass
+    {Cue::GlassUncover, [] { return Synth(0.2).Strike(0, 2600, 0.6, 0.05, kGlass).Take(); }},
+    // tick-tock: the drink is being drawn
+    {Cue::DoubleGuess,
+     [] {
+         return Synth(0.25)
+             .Strike(0, 1200, 0.8, 0.012, kMarimba)
+             .Strike(0.11, 900, 0.8, 0.012, kMarimba)
+             .Take();
+     }},
+    {Cue::DoubleWin, [] { return Synth(0.4).Run(0, 0.07, {E5, B5}, 0.8, 0.12, kMarimba).Take(); }},
+    // soft notes falling, not a buzzer
+    {Cue::DoubleLose,
+     [] { return Synth(0.7).Run(0, 0.13, {E4, C4, A3}, 0.8, 0.14, kMarimba).Take(); }},
+    // coins
+    {Cue::DoubleCollect,
+     [] {
+         return Synth(0.45)
+             .Strike(0, 2500, 0.5, 0.1, kBell)
+             .Strike(0.06, 3300, 0.5, 0.14, kBell)
+             .Take();
+     }},
+    {Cue::DoubleJoker, DoubleJoker},
+};
+static_assert(std::size(kRecipes) == zebrovanta::kCueCount, "every cue has one recipe");
+
+// The cue's recipe; the table lists the cues in their order, which main checks.
+Wave Make(Cue cue) { return kRecipes[static_cast<std::size_t>(cue)].make(); }
 
 struct Loudness {
     double peakDb;
@@ -350,6 +380,11 @@ int main(int argc, char** argv) {
     std::printf("%-16s %8s %9s %9s\n", "sound", "length", "peak", "RMS");
     for (int c = 0; c < zebrovanta::kCueCount; ++c) {
         const auto cue = static_cast<Cue>(c);
+        if (kRecipes[c].cue != cue) {
+            std::fprintf(stderr, "make_sounds: the recipe of %s is out of place\n",
+                         zebrovanta::CueName(cue));
+            return 1;
+        }
         const std::vector<std::int16_t> pcm = Pcm(Finish(cue, Make(cue)));
         Wave stored(pcm.size());
         std::transform(pcm.begin(), pcm.end(), stored.begin(),
