@@ -112,8 +112,9 @@ private slots:
         QApplication::setActiveWindow(&Form1());
         QVERIFY(QTest::qWaitForWindowActive(&Form1()));
         draws.emplace(Form1().Random);  // the opening screen is dealt as it comes
-        QCOMPARE(Heard(),
-                 QStringList{"Баланс 5000. Линии 50, канал 1, залог 50. СТАРТ: интервал."});
+        QCOMPARE(
+            Heard(),
+            QStringList{"Баланс 5000. Линии 50, канал 1, залог 50. СТАРТ: интервал. Помощ: F2."});
         WhenOpen(program->Form2, [&] { hand.Key(program->Form2, Qt::Key_Escape); });
         hand.Key(Form1(), Qt::Key_F1);
         TakeQueuedInput();
@@ -140,6 +141,17 @@ private slots:
             << QList<int>{Qt::Key_Up} << QStringList{"Линии 50, канал 1, залог 50."};
         QTest::newRow("the sound off and on")
             << QList<int>{Qt::Key_M, u'М'} << QStringList{"Звук изключен.", "Звук включен."};
+        // Tab's moves are the screen reader's to tell; the round's end, no button, is the game's.
+        QTest::newRow("a Tab round")
+            << QList<int>(8, Qt::Key_Tab) << QStringList{"СТАРТ: интервал."};
+        QTest::newRow("how to play")
+            << QList<int>{Qt::Key_F2}
+            << QStringList{
+                   "Ротативка с 5 барабана и 50 линии; печелят еднакви символи от барабан 1 "
+                   "надясно. Стрелки нагоре и надолу: брой линии. Стрелки надясно и "
+                   "наляво: канал, залогът на една линия. Интервал: завъртане. Д: дубъл, "
+                   "залагане на печалбата. F1: таблица на печалбите и правилата. R: "
+                   "последният резултат. 1 до 5: символите на барабана. M: звук."};
     }
     void whatAKeyChangesIsTold() {
         QFETCH(QList<int>, keys);
@@ -147,6 +159,19 @@ private slots:
         for (int key : keys) hand.Key(Form1(), key);
         TakeQueuedInput();
         QCOMPARE(Heard(), told);
+    }
+
+    // Keys 1 to 5, the keypad's too, read a reel top to bottom.
+    void aReelIsReadByItsKey() {
+        State().ReelWindow =
+            Screen("Bonus    Kafe  Salata  Skater    X10", "Vodka    Vodka Kartofi X5        Bira",
+                   "Kebapche Bonus Bonus   Nadenitsa Salata")
+                .ReelWindow;
+        hand.Key(Form1(), Qt::Key_1);
+        hand.Key(Form1(), Qt::Key_5, false, Qt::KeypadModifier);
+        TakeQueuedInput();
+        QCOMPARE(Heard(), QStringList({"Барабан 1: Бонус, Водка, Кебапче.",
+                                       "Барабан 5: x10, Бира, Салата."}));
     }
 
     // A paid spin tells its win or that nothing was won, the new balance, and after a win that
@@ -197,6 +222,12 @@ private slots:
             else
                 QCOMPARE(news[0], QString("Игра %1.").arg(spin));
             if (spin < 10) QVERIFY2(news[0].size() <= 20, qPrintable(news[0]));
+            // R during the run tells where it stands, short, not the whole last result.
+            if (spin == 4) {
+                hand.Key(Form1(), Qt::Key_R);
+                TakeQueuedInput();
+                QCOMPARE(Heard(), QStringList{"Игра 4 от 10. Печалба 15. Общо 15."});
+            }
         }
     }
 
