@@ -21,16 +21,19 @@ void BlockingPause::operator()(QWidget& window, int milliseconds, const QString&
     if (sleep_)
         sleep_(window, milliseconds);
     else
-        RepaintAndHold(window, milliseconds, busy);
+        RepaintAndHold(window, milliseconds, [this, &window, &busy](ulong timestamp) {
+            if (busy.isEmpty() || timestamp <= lastBusyKey_) return;
+            lastBusyKey_ = timestamp;
+            Announce(window, busy);
+        });
 }
 
-void BlockingPause::RepaintAndHold(QWidget& window, int milliseconds, const QString& busy) {
+void BlockingPause::RepaintAndHold(QWidget& window, int milliseconds,
+                                   std::function<void(ulong)> keyKept) {
     // From here on the player's input waits for the end of the pause, while a screen reader hears
     // the keys at once. A key of the game's is answered at once with what the game is doing: the
     // screen reader stopped speaking at the key, and the game acts on it only after the pause.
-    const PauseInput input([&window, &busy] {
-        if (!busy.isEmpty()) Announce(window, busy);
-    });
+    const PauseInput input(std::move(keyKept));
     // A component just made visible finishes showing through a posted event; delivering posted
     // events (never clicks or timer ticks, which the pause holds back) lets the repaint include it.
     QCoreApplication::sendPostedEvents();

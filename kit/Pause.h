@@ -31,10 +31,15 @@ public:
     // answer during the pause). The program still answers the window system
     // meanwhile: the window manager's ping, a part of a window uncovered (redrawn with that same
     // picture) and a screen reader's questions.
-    static void RepaintAndHold(QWidget& window, int milliseconds, const QString& busy = {});
+    // `keyKept` hears the time stamp of each key press of the player's kept for after it.
+    static void RepaintAndHold(QWidget& window, int milliseconds,
+                               std::function<void(ulong timestamp)> keyKept = {});
 
 private:
     Sleep sleep_;
+    // The last key press told what the game was busy with: a key held through one pause is
+    // offered again in the next, and is told once.
+    ulong lastBusyKey_ = 0;
 };
 
 }  // namespace zebrovanta

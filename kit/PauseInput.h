@@ -29,9 +29,10 @@ class PauseInput : public QObject, private QWindowSystemEventHandler {
     Q_OBJECT
 public:
     // From now until it is destroyed, the program takes input as a pause does. `keyKept` is
-    // called for every key press of the player's the pause keeps for the game (one a screen
-    // reader did not take as its own), so the player can be told the game is busy.
-    explicit PauseInput(std::function<void()> keyKept = {});
+    // called with the time stamp of every key press of the player's the pause keeps for the game
+    // (one a screen reader did not take as its own), so the player can be told the game is busy;
+    // a key held through an earlier pause is offered again, with its own time stamp.
+    explicit PauseInput(std::function<void(ulong timestamp)> keyKept = {});
     // Puts the input kept back where the program takes it next, in the order it came.
     ~PauseInput() override;
 
@@ -43,7 +44,7 @@ private:
     bool Deliver(QWindowSystemInterfacePrivate::WindowSystemEvent* event);
     void Kept(const QKeyEvent& key);
 
-    std::function<void()> keyKept_;
+    std::function<void(ulong)> keyKept_;
 
     QWindowSystemEventHandler* before_;
     std::vector<QPointer<QWindow>> windows_;

@@ -144,9 +144,13 @@ private slots:
         const QString busy = "Отваряне. Другите: X2, X1, X5, X3.";
         Announce(Form1(), "Бутилка 2: X4.");
         hand.Key(Form1(), Qt::Key_3);  // made as the pause begins: it waits in the queue
-        BlockingPause::RepaintAndHold(Form1(), 200, busy);
+        Form1().Pause(Form1(), 200, busy);
         // Read before the game takes the key: what was told came during the pause.
         QCOMPARE(LastAnnouncement(Form1()), told ? busy : QString("Бутилка 2: X4."));
+        // The key held through this pause is offered again in the next: told once.
+        Announce(Form1(), "Другото.");
+        Form1().Pause(Form1(), 50, busy);
+        QCOMPARE(LastAnnouncement(Form1()), QString("Другото."));
         TakeQueuedInput();
     }
 
