@@ -85,7 +85,7 @@ void TForm3::FormShow() {
     OpenBottlePick(Pick, State, Random);
     PlaySound(*this, Cue::BonusStart);
     Picture::ShowWhichAct(*this);
-    Tell(*this, {BottlePickPrompt()});
+    TellWhenActive({BottlePickPrompt()});
 }
 
 void TForm3::BottleClick(int bottle) {

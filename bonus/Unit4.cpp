@@ -159,7 +159,7 @@ void TForm4::FormShow() {
     for (MatchRing* ring : rings_) ring->hide();
     OpenGlassPick(Pick, State, Random);
     Picture::ShowWhichAct(*this);
-    Tell(*this, {GlassPickPrompt()});
+    TellWhenActive({GlassPickPrompt()});
 }
 
 QList<int> TForm4::RingedGlasses() const {

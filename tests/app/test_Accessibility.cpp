@@ -463,7 +463,10 @@ private slots:
         QCOMPARE(Buttons(form), QStringList({"OK"}));
         QCOMPARE(Found(form, QAccessible::Graphic), QStringList({"ВИЕ СПЕЧЕЛИХТЕ"}));
         QCOMPARE(Found(form, QAccessible::StaticText), QStringList({"3600", "450 x 4 x 2 = 3600"}));
-        QCOMPARE(LastAnnouncement(form), QString("Бонус печалба 3600. OK: Ентър."));
+        // Told once the window has the keyboard, after the screen reader has named it.
+        form.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncement(form), QString("Бонус печалба 3600. OK: Ентър."),
+                                  2000);
     }
 
     // The double-up reads its ladder and the amount at stake; the guesses and the joker act
