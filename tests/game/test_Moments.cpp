@@ -199,14 +199,14 @@ private slots:
     }
 
     // The spoken help: the game, the lines and the stake per line (канал explained), the spin
-    // and the other keys, in under half a minute of speech (espeak-ng says about 13 characters
-    // a second in Bulgarian at Orca's rate).
+    // and the other keys, in under half a minute of speech (espeak-ng in Bulgarian at Orca's
+    // rate said the opening's 69 characters in 5.8 s: 310 characters take about 26 s).
     void theHelpTellsTheGameShort() {
         QStringList phrases;
         for (const std::string& phrase : HowToPlayPhrases())
             phrases << QString::fromStdString(phrase);
         const QString help = phrases.join(". ");
-        QVERIFY2(help.size() <= 360, qPrintable(QString::number(help.size())));
+        QVERIFY2(help.size() <= 310, qPrintable(QString::number(help.size())));
         for (const char* words :
              {"5 барабана и 50 линии", "брой линии", "канал, залогът на една линия",
               "Интервал: завъртане", "Д: дубъл", "F1: таблица", "R: ", "1 до 5: ", "M: звук"})
