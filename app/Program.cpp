@@ -2,6 +2,7 @@
 
 #include "kit/Picture.h"
 #include "kit/SoundButton.h"
+#include "kit/Speech.h"
 
 namespace zebrovanta {
 
@@ -14,7 +15,11 @@ Program::Program()
     Form1.SetWindows(&Form2, &Form3, &Form4, &Form5, &Form6);
     Form1.SetRecordWindows(&Recall, &RealityCheck);
     // The speaker sits in the machine's top right corner, beside the reels; Tab reaches it last.
-    QWidget::setTabOrder(Form1.ImageStart, MakeSoundButton(Form1, Sounds, 737, 8));
+    Picture* speaker = MakeSoundButton(Form1, Sounds, 737, 8);
+    QWidget::setTabOrder(Form1.ImageStart, speaker);
+    // The player hears what M or the speaker did, after the button has switched the sound.
+    QObject::connect(speaker, &Picture::clicked, &Form1,
+                     [this] { Tell(Form1, {SoundPhrase(Sounds.Muted())}); });
     // In the order a player meets them: the greyed buttons of the first spin, the double-up after
     // a win, then the bonus chain's windows.
     for (const LazyArtwork* button : {&Form1.Image17, &Form1.Image18, &Form1.Image19,

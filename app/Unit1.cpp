@@ -58,6 +58,16 @@ std::string StakeOf(const MachineState& state) {
     return StakePhrase(state.LineCount, state.LineBet, state.TotalBet);
 }
 
+bool IsPlain(const QKeyEvent& event) {
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Keys 1 to 5, the keypad's too, read reels 1 to 5; 0 for any other key.
+int ReelOfKey(const QKeyEvent& event) {
+    if (!IsPlain(event) || event.key() < Qt::Key_1 || event.key() > Qt::Key_5) return 0;
+    return event.key() - Qt::Key_0;
+}
+
 // R, or Р in a Cyrillic layout, repeats the last result in full.
 bool IsRepeatKey(const QKeyEvent& event) {
     return event.modifiers() == Qt::NoModifier && !event.isAutoRepeat() &&
@@ -242,9 +252,14 @@ void TForm1::MakeTelling() {
         meter.box->ReportValue([amount = meter.amount] { return amount->text(); });
     }
     Image27->MakeButton("Банкноти", flag(State.DoubleEnabled));
+    // The meters and the banknotes are ДУБЪЛ after a win, for the mouse and a screen reader's
+    // press; Tab's round leaves them out, so a win does not double it and Space never lands on
+    // "БАЛАНС".
     for (Picture* doubles :
-         {ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba, Image27})
+         {ImageBalans, ImageLinii, ImageKanal, ImageTotalKanal, ImagePechalba, Image27}) {
         doubles->setAccessibleDescription("ДУБЪЛ");
+        doubles->KeepOutOfTabRound();
+    }
 }
 
 // The keys and the Tab round.
@@ -317,7 +332,7 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || openingTold_) return;
     openingTold_ = true;
-    Tell(*this, {BalancePhrase(State.Balance), StakeOf(State), SpinKeyPhrase()});
+    Tell(*this, {BalancePhrase(State.Balance), StakeOf(State), SpinKeyPhrase(), HelpKeyPhrase()});
 }
 
 void TForm1::RefreshMeters() {
@@ -485,8 +500,6 @@ void TForm1::FinishSpin() {
     const std::uint32_t award = FreeSpinAward(CountSkater(State));
     AwardFreeSpins(State);
     LastFreeSpinNews = FinishSpinInRun(FreeRun, State.WinAmount + bonusWin, award, State.FreeSpins);
-    Tell(*this,
-         SpinNewsPhrases(State.WinAmount, bonusWin, State.Balance, LastFreeSpinNews, FreeRun));
     PlaySound(*this, FreeSpinsCue(LastFreeSpinNews));
     if (State.FreeSpins > 0) {
         Timer3->start();
@@ -497,6 +510,8 @@ void TForm1::FinishSpin() {
     }
     // Dressed from the award to the total.
     Message->DressForFreeSpins(FreeRun.Awarded > 0 || LastFreeSpinNews.Ended);
+    Tell(*this, SpinNewsPhrases(State.WinAmount, bonusWin, State.Balance, LastFreeSpinNews,
+                                State.DoubleEnabled));
     Message->Tell(SpinEndTold(State, LastFreeSpinNews, bonusWin, FreeRun));
     // The reels once more after the bonus windows, and the lines over them at once: the lines
     // are on screen in the same frame as the win meter, not a repaint period later.
@@ -546,6 +561,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         TellSession();
         return;
     }
+    if (IsPlain(*event) && event->key() == Qt::Key_F2) {
+        if (!event->isAutoRepeat()) Tell(*this, HowToPlayPhrases());
+        return;
+    }
+    if (const int reel = ReelOfKey(*event); reel > 0) {
+        if (!event->isAutoRepeat()) Tell(*this, {ReelPhrase(State, reel)});
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         setFocus(Qt::OtherFocusReason);
         return;
@@ -553,9 +576,22 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// Tab's round ends on no button, where Space and Return are СТАРТ: the player hears so.
+bool TForm1::focusNextPrevChild(bool next) {
+    MoveFocusRound(*this, next);
+    if (focusWidget() == this) Tell(*this, {SpinKeyPhrase()});
+    return true;
+}
+
 // The whole result, every winning line with it, and the balance: what the short sentence after
 // the spin left out.
 void TForm1::RepeatResult() {
+    // During free spins the whole result could outlast the next free spins' news, which Orca
+    // would queue behind it: where the run stands instead.
+    if (FreeRun.Awarded > 0) {
+        Tell(*this, FreeSpinRunPhrases(FreeRun, State.WinAmount));
+        return;
+    }
     if (PaintBox1->Result().isEmpty()) return;  // no spin yet
     Announce(*this, PaintBox1->Result() + ' ' + Sentences({BalancePhrase(State.Balance)}));
 }

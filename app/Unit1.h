@@ -120,7 +120,8 @@ public:
     void FinishSpin();
     // What the last finished spin did to the free-spin run.
     FreeSpinNews LastFreeSpinNews;
-    // Tells the last spin's result again in full, every winning line with it (key R or Р).
+    // Tells the last spin's result again in full, every winning line with it (key R or Р); during
+    // free spins, where the run stands.
     void RepeatResult();
 
     // The player's record between games (app/Unit1Record.cpp): the recall, shown by ИСТОРИЯ or
@@ -144,6 +145,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The buttons' keys press them; Escape leaves no button focused.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab's round: the controls that act, then no button.
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
 
 private:

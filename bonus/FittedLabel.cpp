@@ -48,15 +48,15 @@ void SetFittedPixelSize(QLabel& label, int pixelSize) {
 QString ShownText(const QLabel& label) { return label.isHidden() ? QString() : label.text(); }
 
 void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Uncovered>& values,
-                   int stepMs, int lingerMs, Cue cue) {
+                   int stepMs, int lingerMs, Cue cue, const QString& busy) {
     for (const Uncovered& value : values) {
-        pause(window, stepMs);
+        pause(window, stepMs, busy);
         SetFittedText(*value.label, value.text);
         value.label->show();
         PlaySound(window, cue);
         Picture::ShowWhichAct(window);  // a screen reader reads the value uncovered
     }
-    pause(window, lingerMs);
+    pause(window, lingerMs, busy);
 }
 
 }  // namespace zebrovanta

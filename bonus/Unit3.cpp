@@ -85,7 +85,7 @@ void TForm3::FormShow() {
     OpenBottlePick(Pick, State, Random);
     PlaySound(*this, Cue::BonusStart);
     Picture::ShowWhichAct(*this);
-    Tell(*this, {BottlePickPrompt()});
+    TellWhenActive({BottlePickPrompt()});
 }
 
 void TForm3::BottleClick(int bottle) {
@@ -96,17 +96,24 @@ void TForm3::BottleClick(int bottle) {
     SetFittedPixelSize(label, kPickedValuePixels);
     SetFittedText(label, MultiplierText(State.BonusMultiplier));
     label.show();
-    Tell(*this, {BottlePickedPhrase(bottle, State.BonusMultiplier)});
-    RevealBottles();
+    // The other bottles are told with the pick: the seconds of their uncovering are otherwise
+    // silent, and a key pressed then hears them again.
+    std::vector<std::string> others;
+    for (int k = 1; k <= kBottleCount; ++k)
+        if (k != bottle)
+            others.push_back(
+                MultiplierText(Pick.Multipliers[static_cast<std::size_t>(k - 1)]).toStdString());
+    Tell(*this, {BottlePickedPhrase(bottle, State.BonusMultiplier), OthersPhrase(others)});
+    RevealBottles(Sentences({UncoveringPhrase(), OthersPhrase(others)}));
 }
 
-void TForm3::RevealBottles() {
+void TForm3::RevealBottles(const QString& busy) {
     std::vector<Uncovered> multipliers;
     for (int bottle = 1; bottle <= kBottleCount; ++bottle)
         multipliers.push_back(
             {&MultiplierLabel(bottle),
              MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)])});
-    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs, Cue::BottleUncover);
+    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs, Cue::BottleUncover, busy);
     accept();
 }
 

@@ -47,8 +47,9 @@ public:
     void Butilka5Click() { BottleClick(5); }
     // The click on bottle k, 1..5; ignored unless the pick is open.
     void BottleClick(int bottle);
-    // Uncovers the five multipliers one a second, waits six seconds and closes the window.
-    void RevealBottles();
+    // Uncovers the five multipliers one a second, waits six seconds and closes the window; a
+    // key pressed meanwhile hears `busy`.
+    void RevealBottles(const QString& busy);
 
     Picture& Bottle(int bottle) const { return *bottles_[static_cast<std::size_t>(bottle - 1)]; }
     QLabel& MultiplierLabel(int bottle) const {

@@ -159,7 +159,7 @@ void TForm4::FormShow() {
     for (MatchRing* ring : rings_) ring->hide();
     OpenGlassPick(Pick, State, Random);
     Picture::ShowWhichAct(*this);
-    Tell(*this, {GlassPickPrompt()});
+    TellWhenActive({GlassPickPrompt()});
 }
 
 QList<int> TForm4::RingedGlasses() const {
@@ -184,12 +184,23 @@ void TForm4::GlassClick(int glass) {
     SetFittedPixelSize(label, kPickedValuePixels);
     SetFittedText(label, QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)]));
     label.show();
-    Tell(*this, {GlassOpenedPhrase(glass, Pick.Values[static_cast<std::size_t>(glass - 1)],
-                                   OpenedAlike(Pick, glass))});
-    if (outcome == GlassOutcome::Decided) RevealGlasses();
+    const std::string opened = GlassOpenedPhrase(
+        glass, Pick.Values[static_cast<std::size_t>(glass - 1)], OpenedAlike(Pick, glass));
+    if (outcome != GlassOutcome::Decided) {
+        Tell(*this, {opened});
+        return;
+    }
+    // The glasses still closed are told with the match: the seconds of their uncovering are
+    // otherwise silent, and a key pressed then hears them again.
+    std::vector<std::string> others;
+    for (int k = 1; k <= kGlassCount; ++k)
+        if (!Pick.Opened[static_cast<std::size_t>(k - 1)])
+            others.push_back(std::to_string(Pick.Values[static_cast<std::size_t>(k - 1)]));
+    Tell(*this, {opened, OthersPhrase(others)});
+    RevealGlasses(Sentences({UncoveringPhrase(), OthersPhrase(others)}));
 }
 
-void TForm4::RevealGlasses() {
+void TForm4::RevealGlasses(const QString& busy) {
     const std::array<bool, kGlassCount> matched = MatchedGlasses(Pick, State);
     std::size_t next = 0;
     for (int glass = 1; glass <= kGlassCount; ++glass)
@@ -201,7 +212,7 @@ void TForm4::RevealGlasses() {
     for (int glass = 1; glass <= kGlassCount; ++glass)
         sums.push_back(
             {&SumLabel(glass), QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)])});
-    UncoverInTurn(*this, Pause, sums, kUncoverMs, kLingerMs, Cue::GlassUncover);
+    UncoverInTurn(*this, Pause, sums, kUncoverMs, kLingerMs, Cue::GlassUncover, busy);
     accept();
 }
 

@@ -95,8 +95,8 @@ public:
     // The click on glass k, 1..15; ignored unless the pick is open and the glass still closed.
     void GlassClick(int glass);
     // Rings the three glasses of the match, uncovers the fifteen sums one every 300 ms, waits six
-    // seconds and closes the window.
-    void RevealGlasses();
+    // seconds and closes the window; a key pressed meanwhile hears `busy`.
+    void RevealGlasses(const QString& busy);
     // The glasses ringed as the match now, 1..15.
     QList<int> RingedGlasses() const;
 

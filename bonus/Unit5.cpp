@@ -56,7 +56,7 @@ void TForm5::FormShow() {
                         .arg(State.BonusMultiplier)
                         .arg(State.LineBet)
                         .arg(win));
-    Tell(*this, {BonusWinPhrase(BonusWin(State)), OkKeyPhrase()});
+    TellWhenActive({BonusWinPhrase(BonusWin(State)), OkKeyPhrase()});
     PlaySound(*this, WinCue(BonusWin(State), State.TotalBet));
 }
 

@@ -186,7 +186,7 @@ void TForm6::FormShow() {
     Timer1->setInterval(BlinkIntervalMs(0));
     ShowHistory();
     Picture::ShowWhichAct(*this);
-    Tell(*this, {DoubleUpPrompt(DoubleResult, TakesJoker(Game, State))});
+    TellWhenActive({DoubleUpPrompt(DoubleResult, TakesJoker(Game, State))});
 }
 
 void TForm6::Image1Click() { Guess(Drink::Vodka); }

@@ -36,6 +36,10 @@ FreeSpinNews FinishSpinInRun(FreeSpinRun& run, std::int64_t spinWin, std::uint32
         news.Started = award;
     }
     run.Awarded += award;
+    if (freeSpin) {
+        news.Game = run.Played;
+        news.Of = run.Awarded;
+    }
     if (freeSpin && owed == 0) {
         news.Ended = true;
         news.Total = run.Won;
@@ -105,28 +109,67 @@ std::string StakeOverBalancePhrase(std::uint32_t totalBet, std::int64_t balance)
            ": намалете линиите или канала";
 }
 std::string SpinKeyPhrase() { return "СТАРТ: интервал"; }
+std::string HelpKeyPhrase() { return "Помощ: F2"; }
+std::vector<std::string> HowToPlayPhrases() {
+    return {"Ротативка с 5 барабана и 50 линии; печелят еднакви символи от барабан 1 надясно",
+            "Стрелки нагоре и надолу: брой линии",
+            "Стрелки надясно и наляво: канал, залогът на една линия",
+            "Интервал: завъртане",
+            "Д: дубъл на печалбата",
+            "F1: таблица и правила",
+            "R: последният резултат",
+            "1 до 5: символите на барабана",
+            "M: звук"};
+}
 
 // A free spin's result comes about three seconds after the last (a second's wait, two seconds of
-// spin), and espeak-ng says "Печалба 80. Игра 7 от 10." in about three: so a free spin tells only
-// its win, if any, and its place in the run. The balance is told after a paid spin and when the
-// run ends, when nothing follows at once. A bonus chain's win was told by its own window.
+// spin), and Orca never cuts speech it has queued: a run whose news took longer than that fell
+// further behind with every game (10.5 s after twenty). So a free spin tells only the game that
+// stopped and its win, the run's size when it grows and at its end; the balance is told after a
+// paid spin and when the run ends, when nothing follows at once. A bonus chain's win was told by
+// its own window.
 std::vector<std::string> SpinNewsPhrases(std::int64_t lineWin, std::int64_t bonusWin,
                                          std::int64_t balance, const FreeSpinNews& news,
-                                         const FreeSpinRun& run) {
-    const bool freeSpin = run.Awarded > 0 && news.Started == 0;
+                                         bool doubleUpOpen) {
     std::vector<std::string> phrases;
-    if (bonusWin == 0) {  // a bonus chain's windows told its line win and its bonus win
-        if (lineWin > 0)
-            phrases.push_back(WinPhrase(lineWin));
-        else if (news.Started == 0 && !freeSpin)
-            phrases.push_back(NoWinPhrase());
+    if (news.Game > 0) {
+        phrases.push_back(FreeSpinGamePhrase(news, bonusWin == 0 ? lineWin : 0));
+        if (news.Retriggered > 0) phrases.push_back(FreeSpinsMorePhrase(news));
+        if (news.Ended) {
+            phrases.push_back(FreeSpinsTotalPhrase(news.Total));
+            phrases.push_back(BalancePhrase(balance));
+        }
+    } else {
+        if (bonusWin == 0) {  // a bonus chain's windows told its line win and its bonus win
+            if (lineWin > 0)
+                phrases.push_back(WinPhrase(lineWin));
+            else if (news.Started == 0)
+                phrases.push_back(NoWinPhrase());
+        }
+        if (news.Started > 0)
+            phrases.push_back(FreeSpinsWonPhrase(news.Started));  // they follow at once
+        else
+            phrases.push_back(BalancePhrase(balance));
     }
-    if (news.Started > 0) phrases.push_back(FreeSpinsWonPhrase(news.Started));
-    if (news.Retriggered > 0) phrases.push_back(FreeSpinsRetriggerPhrase(news.Retriggered));
-    if (freeSpin && news.Retriggered == 0) phrases.push_back(FreeSpinCountPhrase(run));
-    if (news.Ended) phrases.push_back(FreeSpinsTotalPhrase(news.Total));
-    if (run.Awarded == 0 && (lineWin > 0 || bonusWin > 0 || news.Ended))
-        phrases.push_back(BalancePhrase(balance));
+    if (doubleUpOpen) phrases.push_back(DoubleUpOpenPhrase());
+    return phrases;
+}
+
+std::string FreeSpinGamePhrase(const FreeSpinNews& news, std::int64_t win) {
+    std::string phrase = "Игра " + std::to_string(news.Game);
+    if (news.Ended) phrase += " от " + std::to_string(news.Of);
+    if (win > 0) phrase += ": печалба " + std::to_string(win);
+    return phrase;
+}
+std::string FreeSpinsMorePhrase(const FreeSpinNews& news) {
+    return "Още " + std::to_string(news.Retriggered) + " игри, общо " + std::to_string(news.Of);
+}
+std::string DoubleUpOpenPhrase() { return "Дубъл: Д"; }
+std::string SoundPhrase(bool muted) { return muted ? "Звук изключен" : "Звук включен"; }
+std::vector<std::string> FreeSpinRunPhrases(const FreeSpinRun& run, std::int64_t lastWin) {
+    std::vector<std::string> phrases{FreeSpinCountPhrase(run)};
+    if (lastWin > 0) phrases.push_back(WinPhrase(lastWin));
+    phrases.push_back("Общо " + std::to_string(run.Won));
     return phrases;
 }
 
@@ -148,7 +191,17 @@ std::string GlassOpenedPhrase(int glass, std::uint32_t sum, int same) {
     if (same >= 3) phrase += ", три еднакви";
     return phrase;
 }
-std::string OkKeyPhrase() { return "OK: Enter"; }
+std::string OthersPhrase(const std::vector<std::string>& values) {
+    std::string phrase = "Другите:";
+    const char* separator = " ";
+    for (const std::string& value : values) {
+        phrase += separator + value;
+        separator = ", ";
+    }
+    return phrase;
+}
+std::string UncoveringPhrase() { return "Отваряне"; }
+std::string OkKeyPhrase() { return "OK: Ентър"; }
 
 std::string DoubleUpPrompt(std::int64_t stake, bool jokerOffered) {
     std::string phrase = "Дубъл " + std::to_string(stake) + ": " + DrinkWord(Drink::Vodka) +

@@ -43,6 +43,8 @@ struct FreeSpinNews {
     std::uint32_t Retriggered = 0;  // a free spin added this many to its run
     bool Ended = false;             // the run's last free spin has stopped ...
     std::int64_t Total = 0;         // ... and its free spins won this much
+    std::uint32_t Game = 0;         // the free spin that stopped, its place in the run; 0: none
+    std::uint32_t Of = 0;           // ... and the run's size now, its retrigger counted
 };
 
 // A free spin of the run is launched.
@@ -97,13 +99,31 @@ std::string StakePhrase(std::uint32_t lines, std::uint32_t lineBet, std::uint32_
 // "Залогът 250 е над баланса 49: намалете линиите или канала"
 std::string StakeOverBalancePhrase(std::uint32_t totalBet, std::int64_t balance);
 std::string SpinKeyPhrase();  // how to spin from the machine: "СТАРТ: интервал"
-// What a spin did, as the phrases of one short sentence: the win and the balance, the free-spin
-// run's news; the lines stay in the reel table's description. `bonusWin` is the bonus chain's
-// win, 0 where no chain ran (the chain's windows told its line win and its bonus win); `balance`
-// is the balance after the spin.
+std::string HelpKeyPhrase();  // where the spoken help is: "Помощ: F2"
+// The game and its keys in a few sentences, under half a minute of speech: what the game is,
+// the lines and the stake per line, the spin, and what D, F1, R, M and the digits do.
+std::vector<std::string> HowToPlayPhrases();
+// What a spin did, as the phrases of one short sentence: the win or its absence and the
+// balance, the free-spin run's news, and that the double-up is open; the lines stay in the reel
+// table's description. `bonusWin` is the bonus chain's win, 0 where no chain ran (the chain's
+// windows told its line win and its bonus win); `balance` is the balance after the spin;
+// `doubleUpOpen` whether ДУБЪЛ now takes the win.
 std::vector<std::string> SpinNewsPhrases(std::int64_t lineWin, std::int64_t bonusWin,
                                          std::int64_t balance, const FreeSpinNews& news,
-                                         const FreeSpinRun& run);
+                                         bool doubleUpOpen);
+// A free spin's news, short enough to be spoken before the next free spin stops: the game that
+// stopped and its win, "Игра 4: печалба 30", "Игра 3"; the run's last with the run's size,
+// "Игра 10 от 10".
+std::string FreeSpinGamePhrase(const FreeSpinNews& news, std::int64_t win);
+// A free spin won more: "Още 10 игри, общо 20".
+std::string FreeSpinsMorePhrase(const FreeSpinNews& news);
+// The double-up takes the win: "Дубъл: Д".
+std::string DoubleUpOpenPhrase();
+// The sound after M: "Звук изключен", "Звук включен".
+std::string SoundPhrase(bool muted);
+// What R tells during a free-spin run, instead of the whole last result: where the run stands,
+// the last free spin's win and what the run has won: "Игра 4 от 10. Печалба 30. Общо 30".
+std::vector<std::string> FreeSpinRunPhrases(const FreeSpinRun& run, std::int64_t lastWin);
 // A spin that opens the bonus chain: its line win, if any, then the bonus.
 std::vector<std::string> BonusDuePhrases(std::int64_t lineWin);
 std::string BottlePickPrompt();  // "Изберете бутилка: клавиши 1 до 5"
@@ -113,7 +133,10 @@ std::string GlassPickPrompt();
 // A glass opened, its sum and how many opened glasses now show that sum: "Чаша 6: 20",
 // "Чаша 6: 20, две еднакви", "Чаша 6: 20, три еднакви".
 std::string GlassOpenedPhrase(int glass, std::uint32_t sum, int same);
-std::string OkKeyPhrase();  // how to close the bonus win: "OK: Enter"
+// What the rest of a pick hid, as it is uncovered: "Другите: X2, X1, X5, X3".
+std::string OthersPhrase(const std::vector<std::string>& values);
+std::string UncoveringPhrase();  // a key pressed while the rest uncovers: "Отваряне"
+std::string OkKeyPhrase();       // how to close the bonus win: "OK: Ентър"
 // The double-up opens: the amount at stake and the choice, with the keys:
 // "Дубъл 80: ВОДКА или БИРА? V, B, ЖОКЕР J, ЗАПИС Z" (without the joker once it is used).
 std::string DoubleUpPrompt(std::int64_t stake, bool jokerOffered);

@@ -76,6 +76,18 @@ std::string SpinSummary(const MachineState& state) {
     return summary;
 }
 
+std::string ReelPhrase(const MachineState& state, int reel) {
+    std::string phrase = "Барабан " + std::to_string(reel) + ':';
+    const char* separator = " ";
+    for (int row = 1; row <= kRowCount; ++row) {
+        phrase += separator;
+        phrase += SymbolName(
+            state.ReelWindow[static_cast<std::size_t>(reel - 1)][static_cast<std::size_t>(row)]);
+        separator = ", ";
+    }
+    return phrase;
+}
+
 std::vector<std::string> PayTableItems() {
     std::vector<std::string> items{"Печалби в залози на линия, от барабан 1 надясно."};
     for (SymbolId symbol : kLegendOrder) {
@@ -91,6 +103,10 @@ std::vector<std::string> PayTableItems() {
     }
     const std::vector<std::string> special = SpecialSymbolItems();
     items.insert(items.end(), special.begin(), special.end());
+    // The rules before the fifty line patterns, which a player walking the list would otherwise
+    // have to pass to reach them.
+    const std::vector<std::string> rules = PayTableRules();
+    items.insert(items.end(), rules.begin(), rules.end());
     items.push_back("Редове на линиите, 1 горе, 3 долу.");
     for (int line = 1; line <= kLineCount; ++line) {
         std::string item = "Линия " + std::to_string(line) + ':';
@@ -98,8 +114,6 @@ std::vector<std::string> PayTableItems() {
             item += ' ' + std::to_string(row);
         items.push_back(item + '.');
     }
-    const std::vector<std::string> rules = PayTableRules();
-    items.insert(items.end(), rules.begin(), rules.end());
     return items;
 }
 

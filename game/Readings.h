@@ -33,9 +33,12 @@ std::vector<LineRun> WinningRuns(const MachineState& state);
 // chain opened; "Няма печалба." when nothing came of it.
 std::string SpinSummary(const MachineState& state);
 
+// One reel of the screen, top to bottom, by the symbols' names: "Барабан 1: Водка, Бира, Кафе".
+std::string ReelPhrase(const MachineState& state, int reel);
+
 // The legend in words, one sentence an item, so a screen reader can move through it: each
-// symbol with its pays, the special symbols, and the 50 lines by their rows (1 top, 3 bottom)
-// on reels 1 to 5.
+// symbol with its pays, the special symbols, the rules of play, and last the 50 lines by their
+// rows (1 top, 3 bottom) on reels 1 to 5.
 std::vector<std::string> PayTableItems();
 // The items as one text.
 std::string PayTableText();
@@ -44,8 +47,8 @@ std::string PayTableText();
 // legend's items hold them among the pays.
 std::vector<std::string> SpecialSymbolItems();
 // The rules of play beyond the pays, one sentence an item after a heading: the 50 paid lines,
-// the free spins, the bonus chain of bottle, glasses and win, and the double-up. They close the
-// legend's items and fill its rules page.
+// the free spins, the bonus chain of bottle, glasses and win, and the double-up. They follow the
+// special symbols among the legend's items and fill its rules page.
 std::vector<std::string> PayTableRules();
 
 }  // namespace zebrovanta

@@ -1,6 +1,7 @@
 #include "Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QKeySequence>
 #include <QWidget>
 
 #include "kit/AccessibleItems.h"
@@ -235,6 +236,41 @@ void Announce(QWidget& window, const QString& text) {
 QString LastAnnouncement(const QWidget& window) {
     const Announcement* announcement = AnnouncementOf(window);
     return announcement != nullptr ? announcement->accessibleName() : QString();
+}
+
+// Qt names keys in English ("Space", "PgDown"), which a Bulgarian voice spells out or reads
+// badly; the keys the game uses are named in Bulgarian, Enter as Bulgarian writes it.
+QString SpokenKeyName(int key) {
+    switch (key) {
+        case Qt::Key_Space:
+            return "интервал";
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return "Ентър";
+        case Qt::Key_Escape:
+            return "Ескейп";
+        case Qt::Key_PageDown:
+            return "Пейдж Даун";
+        case Qt::Key_PageUp:
+            return "Пейдж Ъп";
+        case Qt::Key_Up:
+            return "стрелка нагоре";
+        case Qt::Key_Down:
+            return "стрелка надолу";
+        case Qt::Key_Right:
+            return "стрелка надясно";
+        case Qt::Key_Left:
+            return "стрелка наляво";
+        default:
+            return QKeySequence(key).toString(QKeySequence::NativeText);
+    }
+}
+
+QStringList SpokenKeyNames(const QList<int>& keys) {
+    QStringList names;
+    for (int key : keys)
+        if (const QString name = SpokenKeyName(key); !names.contains(name)) names << name;
+    return names;
 }
 
 // Qt's bridge joins the bindings with ';' into the one string of the accessibility bus, which

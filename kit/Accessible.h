@@ -41,15 +41,21 @@ public:
     // A button can be pressed by a screen reader; the press is the player's click on it.
     virtual bool AccessiblePressable() const { return false; }
     virtual void AccessiblePress() {}
-    // The keys that press it, as a screen reader names them ("F1", "D", "Д").
+    // The keys that press it, as the game's voice names them ("F1", "D", "Д", "интервал").
     virtual QStringList AccessibleKeys() const { return {}; }
     // A component read as a list: its items, one sentence each, in order (see
     // kit/AccessibleItems.h); none for a component read as itself.
     virtual QStringList AccessibleItems() const { return {}; }
 };
 
+// A key as the game's Bulgarian voice should say it ("интервал", "Ентър", "стрелка нагоре");
+// letters, digits and function keys by their own names ("D", "Д", "1", "F1").
+QString SpokenKeyName(int key);
+// The keys' spoken names, each name once (Return and the keypad's Enter are both "Ентър").
+QStringList SpokenKeyNames(const QList<int>& keys);
+
 // The press action's key binding for the keys that press a button, in the form screen readers
-// read ("mnemonic;shortcut;accelerator", the keys as the accelerator): ";;Space, Return, Enter";
+// read ("mnemonic;shortcut;accelerator", the keys as the accelerator): ";;интервал, Ентър";
 // empty for no key.
 QString KeyBinding(const QStringList& keys);
 

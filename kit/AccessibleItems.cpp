@@ -12,6 +12,7 @@ namespace zebrovanta {
 namespace {
 
 constexpr const char* kItems = "zebrovantaAccessibleItems";
+constexpr const char* kCurrent = "zebrovantaCurrentItem";
 
 // One sentence of the list; it asks its component for the words on every question, so the
 // words are always the component's own.
@@ -41,6 +42,9 @@ public:
         QAccessible::State state;
         state.readOnly = true;
         state.invisible = component_ == nullptr || !component_->isVisible();
+        state.focusable = true;
+        state.focused =
+            component_ != nullptr && component_->hasFocus() && CurrentItem(*component_) == index_;
         return state;
     }
     // A band of the component, the items top to bottom in order.
@@ -89,6 +93,19 @@ QAccessibleInterface* ItemOf(QWidget& component, const QStringList& items, int i
         component.setProperty(kItems, kept);
     }
     return QAccessible::accessibleInterface(ids.at(index));
+}
+
+int CurrentItem(const QWidget& component) { return component.property(kCurrent).toInt(); }
+
+void SetCurrentItem(QWidget& component, int index) {
+    component.setProperty(kCurrent, index);
+    if (component.hasFocus()) TellCurrentItem(component);
+}
+
+void TellCurrentItem(QWidget& component) {
+    QAccessibleEvent event(&component, QAccessible::Focus);
+    event.setChild(CurrentItem(component));
+    QAccessible::updateAccessibility(&event);
 }
 
 int IndexOfItem(const QWidget& component, const QAccessibleInterface* item) {

@@ -17,4 +17,13 @@ QAccessibleInterface* ItemOf(QWidget& component, const QStringList& items, int i
 // Where the item is in its component's list; -1 for anything else.
 int IndexOfItem(const QWidget& component, const QAccessibleInterface* item);
 
+// The item the player stands on while the component has the focus, as a list's focused row:
+// it reads as focused, and a screen reader hears it when it becomes current (the first item
+// until set).
+int CurrentItem(const QWidget& component);
+void SetCurrentItem(QWidget& component, int index);
+// Tells a screen reader that the current item has the focus, which it then speaks: call it
+// once the component has the focus, after the focus event of the component itself.
+void TellCurrentItem(QWidget& component);
+
 }  // namespace zebrovanta

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kShown = "zebrovantaFocusMarkShown";
 constexpr const char* kRing = "zebrovantaFocusRing";
+constexpr const char* kSpacePresses = "zebrovantaSpacePressesFocused";
 constexpr int kReach = 4;  // how far the ring lies outside the button
 
 const QColor kOutline(0x1E, 0x14, 0x0F);  // the dark outline of the game's art
@@ -45,10 +47,17 @@ protected:
     }
 };
 
+// The focused button of the window; none when the focus is on the window or on a picture that
+// is not a button (the pay table's list, whose page shows where the player is).
+Picture* FocusedButton(const QWidget& window) {
+    auto* focused = qobject_cast<Picture*>(window.focusWidget());
+    return focused != nullptr && focused->AccessiblePressable() ? focused : nullptr;
+}
+
 // Puts the window's ring round its focused button, or hides it.
 void PlaceRing(QWidget& window) {
     auto* ring = window.findChild<Ring*>(kRing, Qt::FindDirectChildrenOnly);
-    auto* focused = qobject_cast<Picture*>(window.focusWidget());
+    Picture* focused = FocusedButton(window);
     const bool show = FocusMarks::Shown(window) && focused != nullptr && focused->isVisible();
     if (!show) {
         if (ring != nullptr) ring->hide();
@@ -89,6 +98,10 @@ FocusMarks::FocusMarks() { QCoreApplication::instance()->installEventFilter(this
 
 bool FocusMarks::Shown(const QWidget& window) { return window.property(kShown).toBool(); }
 
+bool FocusMarks::SpacePressesFocused(const QWidget& window) {
+    return window.property(kSpacePresses).toBool();
+}
+
 bool FocusMarks::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     QWidget& window = *static_cast<QWidget*>(watched)->window();
@@ -106,12 +119,33 @@ bool FocusMarks::eventFilter(QObject* watched, QEvent* event) {
             PlaceRing(window);
             break;
         case QEvent::FocusIn:
+            // Space presses a button the player moved to by key; the window coming back to the
+            // front leaves that as it was.
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+                case Qt::TabFocusReason:
+                case Qt::BacktabFocusReason:
+                    window.setProperty(kSpacePresses, watched != &window);
+                    break;
+                case Qt::ActiveWindowFocusReason:
+                case Qt::PopupFocusReason:
+                    break;
+                default:
+                    window.setProperty(kSpacePresses, false);
+                    break;
+            }
             // A button focused by any means (a key, a screen reader's focus action) shows it.
-            if (qobject_cast<Picture*>(watched) != nullptr) window.setProperty(kShown, true);
+            if (auto* picture = qobject_cast<Picture*>(watched);
+                picture != nullptr && picture->AccessiblePressable())
+                window.setProperty(kShown, true);
             PlaceRing(window);
             break;
         case QEvent::FocusOut:
             PlaceRing(window);
+            break;
+        case QEvent::WindowBlocked:
+            // A modal window opened over it: when it closes the player has not just heard the
+            // focused button, so Space is the window's own key again.
+            if (static_cast<QWidget*>(watched) == &window) window.setProperty(kSpacePresses, false);
             break;
         case QEvent::Hide:
             if (static_cast<QWidget*>(watched) == &window) LeaveGreyedButtonAfter(window);

@@ -25,6 +25,12 @@ public:
 
     // Whether the window shows the mark on its focused button.
     static bool Shown(const QWidget& window);
+    // Whether Space presses the window's focused button: only where the player moved the focus
+    // to it by a key (Tab, Shift+Tab, an arrow), and so has just heard its word, and no window
+    // has opened over it since. Otherwise Space is the window's own key, so the machine's
+    // "СТАРТ: интервал" holds after a window that the focused button opened has closed, and
+    // after a click. Return always presses the focused button.
+    static bool SpacePressesFocused(const QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

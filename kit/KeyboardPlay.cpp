@@ -66,6 +66,29 @@ void SetTabOrder(std::initializer_list<QWidget*> order) {
     for (QWidget* widget : order) widget->setFocusPolicy(*policy++);
 }
 
+bool MoveFocusRound(QWidget& window, bool forward) {
+    QList<QWidget*> round;
+    for (Picture* picture : ActingInTabOrder(window))
+        if (picture->focusPolicy() & Qt::TabFocus) round << picture;
+    round << &window;
+    QWidget* focused = window.focusWidget();
+    qsizetype at = focused != nullptr ? round.indexOf(focused) : -1;
+    if (at < 0) {
+        // From a button that stopped acting: on from where it stands in Tab's order.
+        at = round.size() - 1;
+        for (QWidget* w = window.nextInFocusChain(); focused != nullptr && w != &window;
+             w = w->nextInFocusChain()) {
+            if (w == focused) break;
+            if (const qsizetype i = round.indexOf(w); i >= 0) at = i;
+        }
+        if (!forward) at = (at + 1) % round.size();
+    }
+    const qsizetype size = round.size();
+    QWidget* next = round.at((at + (forward ? 1 : size - 1)) % size);
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 bool PressButtonOfKey(QWidget& window, const QKeyEvent& event) {
     if (!Plain(event)) return false;
     for (Picture* picture : window.findChildren<Picture*>()) {

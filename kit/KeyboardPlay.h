@@ -13,6 +13,11 @@ namespace zebrovanta {
 // Tab and Shift+Tab visit the components in this order (those that act now, see Picture).
 void SetTabOrder(std::initializer_list<QWidget*> order);
 
+// Tab's round on a window (its focusNextPrevChild): the buttons that act now and take the focus
+// by Tab, in Tab's order, and then none (the window itself, where Space and Return are the
+// window's own keys), so a full round ends where the window opened. Returns true.
+bool MoveFocusRound(QWidget& window, bool forward);
+
 // A key a button of the window answers to (Picture::SetKeys) presses that button, as a click
 // on it; a held key's repeats do nothing. Returns whether the key belonged to a button.
 bool PressButtonOfKey(QWidget& window, const QKeyEvent& event);

@@ -4,11 +4,13 @@
 #include <QPalette>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/InputGate.h"
 #include "kit/KeyboardPlay.h"
+#include "kit/Speech.h"
 
 namespace zebrovanta {
 
@@ -27,6 +29,42 @@ ModalWindow::ModalWindow(QWidget* mainWindow, const QString& caption, int client
     setPalette(palette);
     setFont(GameFont(11));
     DescribeWindow(*this, QAccessible::Dialog);
+    promptAtTheLatest_.setSingleShot(true);
+    promptAtTheLatest_.setInterval(1000);
+    connect(&promptAtTheLatest_, &QTimer::timeout, this, &ModalWindow::TellPrompt);
+}
+
+// The window system's activation, not the widget's: a dialog shares its parent's activation
+// in Qt's widgets before the window manager has given it the keyboard.
+static bool HasTheKeyboard(const QWidget& window) {
+    return window.windowHandle() != nullptr && window.windowHandle()->isActive();
+}
+
+void ModalWindow::TellWhenActive(const std::vector<std::string>& phrases) {
+    prompt_ = phrases;
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::activeChanged, this, &ModalWindow::TellPromptIfActive,
+                Qt::UniqueConnection);
+    if (HasTheKeyboard(*this))
+        TellPrompt();
+    else
+        promptAtTheLatest_.start();
+}
+
+void ModalWindow::TellPromptIfActive() {
+    if (HasTheKeyboard(*this)) TellPrompt();
+}
+
+void ModalWindow::TellPrompt() {
+    promptAtTheLatest_.stop();
+    if (prompt_.empty()) return;
+    Tell(*this, prompt_);
+    prompt_.clear();
+}
+
+void ModalWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) TellPromptIfActive();
 }
 
 void ModalWindow::done(int result) {

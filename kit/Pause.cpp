@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include "kit/Accessible.h"
 #include "kit/PauseInput.h"
 #include "kit/StillFrame.h"
 #include "kit/WakeUpAt.h"
@@ -16,17 +17,23 @@
 
 namespace zebrovanta {
 
-void BlockingPause::operator()(QWidget& window, int milliseconds) {
+void BlockingPause::operator()(QWidget& window, int milliseconds, const QString& busy) {
     if (sleep_)
         sleep_(window, milliseconds);
     else
-        RepaintAndHold(window, milliseconds);
+        RepaintAndHold(window, milliseconds, [this, &window, &busy](ulong timestamp) {
+            if (busy.isEmpty() || timestamp <= lastBusyKey_) return;
+            lastBusyKey_ = timestamp;
+            Announce(window, busy);
+        });
 }
 
-void BlockingPause::RepaintAndHold(QWidget& window, int milliseconds) {
+void BlockingPause::RepaintAndHold(QWidget& window, int milliseconds,
+                                   std::function<void(ulong)> keyKept) {
     // From here on the player's input waits for the end of the pause, while a screen reader hears
-    // the keys at once.
-    const PauseInput input;
+    // the keys at once. A key of the game's is answered at once with what the game is doing: the
+    // screen reader stopped speaking at the key, and the game acts on it only after the pause.
+    const PauseInput input(std::move(keyKept));
     // A component just made visible finishes showing through a posted event; delivering posted
     // events (never clicks or timer ticks, which the pause holds back) lets the repaint include it.
     QCoreApplication::sendPostedEvents();

@@ -65,7 +65,8 @@ bool IsKey(const QEvent& event) {
 
 }  // namespace
 
-PauseInput::PauseInput() : before_(QWindowSystemInterfacePrivate::eventHandler) {
+PauseInput::PauseInput(std::function<void(ulong)> keyKept)
+    : keyKept_(std::move(keyKept)), before_(QWindowSystemInterfacePrivate::eventHandler) {
     // A window's own filters see an event after the application's, the bridge's among them.
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         window->installEventFilter(this);
@@ -102,6 +103,7 @@ bool PauseInput::sendEvent(QueuedEvent* event) {
             offering_ = false;
             // The screen reader took the key; its bridge hands it back if it was not the reader's.
             if (!reachedWindow_) return true;
+            if (key.keyType == QEvent::KeyPress && !key.repeat && keyKept_) keyKept_(key.timestamp);
         }
     }
     QueuedEvent* copy = Copy(*event);
@@ -119,6 +121,9 @@ bool PauseInput::eventFilter(QObject* watched, QEvent* event) {
     }
     handedBack_.emplace_back(qobject_cast<QWindow*>(watched),
                              static_cast<QKeyEvent*>(event->clone()));
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat() && keyKept_)
+        keyKept_(key->timestamp());
     return true;
 }
 

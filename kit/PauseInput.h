@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,11 @@ namespace zebrovanta {
 class PauseInput : public QObject, private QWindowSystemEventHandler {
     Q_OBJECT
 public:
-    // From now until it is destroyed, the program takes input as a pause does.
-    PauseInput();
+    // From now until it is destroyed, the program takes input as a pause does. `keyKept` is
+    // called with the time stamp of every key press of the player's the pause keeps for the game
+    // (one a screen reader did not take as its own), so the player can be told the game is busy;
+    // a key held through an earlier pause is offered again, with its own time stamp.
+    explicit PauseInput(std::function<void(ulong timestamp)> keyKept = {});
     // Puts the input kept back where the program takes it next, in the order it came.
     ~PauseInput() override;
 
@@ -38,6 +42,9 @@ protected:
 private:
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override;
     bool Deliver(QWindowSystemInterfacePrivate::WindowSystemEvent* event);
+    void Kept(const QKeyEvent& key);
+
+    std::function<void(ulong)> keyKept_;
 
     QWindowSystemEventHandler* before_;
     std::vector<QPointer<QWindow>> windows_;

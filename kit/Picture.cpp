@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "kit/FocusMarks.h"
 #include "kit/Sound.h"
 #include "kit/WindowSystem.h"
 
@@ -43,6 +44,11 @@ void Picture::ReportValue(std::function<QString()> value) {
     shownValue_ = AccessibleValue();
 }
 
+void Picture::KeepOutOfTabRound() {
+    tabStop_ = false;
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void Picture::SetKeys(std::initializer_list<int> keys) { keys_ = QList<int>(keys); }
 
 void Picture::Press() {
@@ -68,7 +74,7 @@ void Picture::ShowWhetherItActs() {
         unsetCursor();
     // Tab stops only on what acts now. A focused button that stops acting keeps the focus, so
     // the player keeps their place through a spin or a pause; a key on it does what a click does.
-    setFocusPolicy(acts ? Qt::TabFocus : Qt::NoFocus);
+    setFocusPolicy(acts && tabStop_ ? Qt::TabFocus : Qt::NoFocus);
     if (pressed_) update();  // a held press stops or starts looking pressed
     QAccessible::State changed;
     changed.disabled = true;
@@ -98,11 +104,7 @@ bool Picture::AccessibleDisabled() const { return button_ && !Acts(); }
 // and the click it makes must wait for the pause and pass the input rule as the mouse's would.
 void Picture::AccessiblePress() { QueueClick(*this); }
 
-QStringList Picture::AccessibleKeys() const {
-    QStringList names;
-    for (int key : keys_) names << QKeySequence(key).toString(QKeySequence::NativeText);
-    return names;
-}
+QStringList Picture::AccessibleKeys() const { return SpokenKeyNames(keys_); }
 
 void Picture::paintEvent(QPaintEvent*) {
     const QPixmap& shown = picture();
@@ -148,7 +150,10 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
 void Picture::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    // Space is the window's own key (СТАРТ on the machine) unless the player has just moved the
+    // focus here and heard the button's word.
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter ||
+                           (key == Qt::Key_Space && FocusMarks::SpacePressesFocused(*window()));
     if (!activates || modifiers != Qt::NoModifier) {
         event->ignore();  // the window's own keys
         return;

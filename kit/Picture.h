@@ -10,12 +10,13 @@
 // and a screen reader reads it as disabled. Clicks are reported either way: the window's handler
 // asks the same flag, so what a click does is decided in one place.
 //
-// A button is played by keyboard too. While it acts it takes the focus by Tab; Space or Return
-// on the focused button, or one of its own keys (`SetKeys`) anywhere in its window, is a click
-// on it, reported through the same signal. Once the player uses the keyboard the focused button
-// wears a focus mark (see FocusMarks); a mouse player never sees one. A screen reader presses it
-// through its press action, which queues a click in the window system (QueueClick): the press
-// waits behind a pause and passes the input rule as the player's click would.
+// A button is played by keyboard too. While it acts it takes the focus by Tab; Return on the
+// focused button, Space on one the player has just moved the focus to by key (see
+// FocusMarks::SpacePressesFocused), or one of its own keys (`SetKeys`) anywhere in its window,
+// is a click on it, reported through the same signal. Once the player uses the keyboard the focused
+// button wears a focus mark (see FocusMarks); a mouse player never sees one. A screen reader
+// presses it through its press action, which queues a click in the window system (QueueClick): the
+// press waits behind a pause and passes the input rule as the player's click would.
 
 #include <QList>
 #include <QPixmap>
@@ -55,6 +56,9 @@ public:
     // What it reads as to a screen reader when its picture holds text (the legend): a list of
     // these items, one sentence each.
     void ReportItems(QStringList items) { items_ = std::move(items); }
+    // Keeps the button out of Tab's round: it still acts on a click, its keys and a screen
+    // reader's press (the machine's meters, which are ДУБЪЛ after a win).
+    void KeepOutOfTabRound();
     // The keys that press it wherever the focus is in its window (Qt::Key values); a key from
     // the keypad counts as the same key.
     void SetKeys(std::initializer_list<int> keys);
@@ -97,13 +101,14 @@ protected:
     // more press: a picture takes a double-click as the single click it began with, a stepper
     // as the second press it is.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Space and Return click the focused button.
+    // Return clicks the focused button, and Space where the player moved the focus to it.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     LazyArtwork picture_;
     bool button_ = false;
     bool stepper_ = false;
+    bool tabStop_ = true;
     std::function<bool()> acts_;
     std::function<bool()> heard_;
     std::function<QString()> value_;

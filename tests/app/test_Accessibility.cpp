@@ -146,7 +146,7 @@ private slots:
             atPauses << Buttons(form).join(" | ");
         });
         form.BottleClick(2);
-        QCOMPARE(announced, QString("Бутилка 2: X4."));
+        QCOMPARE(announced, QString("Бутилка 2: X4. Другите: X2, X1, X5, X3."));
         QCOMPARE(atPauses.size(), 6);
         QCOMPARE(atPauses.front(),
                  "[Бутилка 1] | [Бутилка 2 X4] | [Бутилка 3] | [Бутилка 4] | [Бутилка 5]");
@@ -182,7 +182,9 @@ private slots:
         });
         form.GlassClick(13);
         form.GlassClick(15);
-        QCOMPARE(announced, QString("Чаша 15: 450, три еднакви."));
+        QCOMPARE(announced,
+                 QString("Чаша 15: 450, три еднакви. Другите: 15, 15, 15, 30, 30, 60, 60, 60, "
+                         "150, 150, 150."));
         QCOMPARE(atPauses.size(), 16);
         QCOMPARE(atPauses.front(),
                  "[Чаша 1] | [Чаша 2] | [Чаша 3] | [Чаша 4 30] | [Чаша 5] | [Чаша 6] | "
@@ -263,31 +265,32 @@ private slots:
         QCOMPARE(found, tree);
     }
 
-    // Every button has a press action and names the keys that press it, in the form a screen
-    // reader reads (mnemonic;shortcut;accelerator, with the keys as the accelerator); a button
+    // Every button has a press action and names the keys that press it in Bulgarian, in the form
+    // a screen reader reads (mnemonic;shortcut;accelerator, with the keys as the accelerator),
+    // Return and Enter once as "Ентър"; a button
     // with no key of its own (a meter box, a glass) is pressed by Space or Return once focused.
     void everyButtonNamesItsKeys_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("binding");
         QTest::newRow("СТАРТ") << 1 << "СТАРТ"
-                               << ";;Space, Return, Enter";
+                               << ";;интервал, Ентър";
         QTest::newRow("ТАБЛИЦА") << 1 << "ТАБЛИЦА"
                                  << ";;F1";
         QTest::newRow("ДУБЪЛ") << 1 << "ДУБЪЛ"
                                << ";;D, Д";
         QTest::newRow("ЛИНИИ +") << 1 << "ЛИНИИ +"
-                                 << ";;Up";
+                                 << ";;стрелка нагоре";
         QTest::newRow("ЛИНИИ -") << 1 << "ЛИНИИ -"
-                                 << ";;Down";
+                                 << ";;стрелка надолу";
         QTest::newRow("КАНАЛ +") << 1 << "КАНАЛ +"
-                                 << ";;Right";
+                                 << ";;стрелка надясно";
         QTest::newRow("КАНАЛ -") << 1 << "КАНАЛ -"
-                                 << ";;Left";
+                                 << ";;стрелка наляво";
         QTest::newRow("БАЛАНС") << 1 << "БАЛАНС"
                                 << "";
         QTest::newRow("ПРАВИЛА") << 2 << "ПРАВИЛА"
-                                 << ";;PgDown, PgUp";
+                                 << ";;Пейдж Даун, Пейдж Ъп";
         QTest::newRow("Бутилка 1") << 3 << "Бутилка 1"
                                    << ";;1";
         QTest::newRow("Бутилка 5") << 3 << "Бутилка 5"
@@ -295,7 +298,7 @@ private slots:
         QTest::newRow("Чаша 15") << 4 << "Чаша 15"
                                  << "";
         QTest::newRow("OK") << 5 << "OK"
-                            << ";;Return, Enter, Space";
+                            << ";;Ентър, интервал";
         QTest::newRow("ВОДКА") << 6 << "ВОДКА"
                                << ";;V, В";
         QTest::newRow("БИРА") << 6 << "БИРА"
@@ -303,7 +306,7 @@ private slots:
         QTest::newRow("ЖОКЕР") << 6 << "ЖОКЕР"
                                << ";;J, Ж";
         QTest::newRow("ЗАПИС") << 6 << "ЗАПИС"
-                               << ";;Esc, Z, З";
+                               << ";;Ескейп, Z, З";
     }
     void everyButtonNamesItsKeys() {
         QFETCH(int, form);
@@ -396,7 +399,7 @@ private slots:
         const QString result =
             "Печалба 15. Линия 1: 2 Водка, 5. Линия 20: 2 Водка, 5. Линия 21: 2 Водка, 5.";
         QCOMPARE(reels->text(QAccessible::Description), result);
-        QCOMPARE(LastAnnouncement(Form1()), QString("Печалба 15. Баланс 5015."));
+        QCOMPARE(LastAnnouncement(Form1()), QString("Печалба 15. Баланс 5015. Дубъл: Д."));
         // The announcement is a notification in the window's status bar.
         QAccessibleInterface* line = nullptr;
         for (int child = 0; child < Described(&Form1())->childCount(); ++child)
@@ -405,13 +408,15 @@ private slots:
         QVERIFY(line != nullptr);
         QCOMPARE(line->childCount(), 1);
         QCOMPARE(line->child(0)->role(), QAccessible::Notification);
-        QCOMPARE(line->child(0)->text(QAccessible::Name), QString("Печалба 15. Баланс 5015."));
+        QCOMPARE(line->child(0)->text(QAccessible::Name),
+                 QString("Печалба 15. Баланс 5015. Дубъл: Д."));
         QCOMPARE(Reading(Named(Form1(), "БАЛАНС")), "БАЛАНС 5015");
     }
 
     // The pay table reads as a list, a sentence an item, in the legend's order: the heading,
-    // each symbol's pays, the rules of the special symbols, the lines. Each item lies over its
-    // own band of the legend, top to bottom, so a review by lines meets one item a line.
+    // each symbol's pays, the rules of the special symbols, the rules of play, the lines. Each
+    // item lies over its own band of the legend, top to bottom, so a review by lines meets one item
+    // a line.
     void thePayTableReadsItemByItem() {
         program->Form2.show();
         QVERIFY(QTest::qWaitForWindowExposed(&program->Form2));
@@ -439,12 +444,11 @@ private slots:
         QVERIFY(at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5.") > 0);
         QVERIFY(at("3 или повече Бонус навсякъде отварят бонус играта.") >
                 at("Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."));
-        QVERIFY(at("Линия 1: 2 2 2 2 2.") >
+        // The rules of play, the double-up's last, then the 50 lines.
+        QVERIFY(at("Правила на играта.") >
                 at("3 или повече Бонус навсякъде отварят бонус играта."));
-        // The 50 lines, then the rules of play, the double-up's last.
-        QVERIFY(at("Линия 50: 1 3 3 1 3.") > at("Линия 1: 2 2 2 2 2."));
-        QVERIFY(at("Правила на играта.") > at("Линия 50: 1 3 3 1 3."));
-        QCOMPARE(items.last(), QString("ЗАПИС прибира стигнатата сума по всяко време."));
+        QVERIFY(at("Линия 1: 2 2 2 2 2.") > at("ЗАПИС прибира стигнатата сума по всяко време."));
+        QCOMPARE(items.last(), QString("Линия 50: 1 3 3 1 3."));
         for (const QString& item : items) QVERIFY2(item.size() < 200, qPrintable(item));
         QCOMPARE(legend->child(static_cast<int>(items.size())), nullptr);
     }
@@ -459,7 +463,10 @@ private slots:
         QCOMPARE(Buttons(form), QStringList({"OK"}));
         QCOMPARE(Found(form, QAccessible::Graphic), QStringList({"ВИЕ СПЕЧЕЛИХТЕ"}));
         QCOMPARE(Found(form, QAccessible::StaticText), QStringList({"3600", "450 x 4 x 2 = 3600"}));
-        QCOMPARE(LastAnnouncement(form), QString("Бонус печалба 3600. OK: Enter."));
+        // Told once the window has the keyboard, after the screen reader has named it.
+        form.activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncement(form), QString("Бонус печалба 3600. OK: Ентър."),
+                                  2000);
     }
 
     // The double-up reads its ladder and the amount at stake; the guesses and the joker act

@@ -4,6 +4,8 @@
 // queue as the player's does.
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -15,6 +17,7 @@
 #include "WindowTesting.h"
 #include "app/Program.h"
 #include "app/ReelArea.h"
+#include "bonus/Unit3.h"
 #include "kit/Artwork.h"
 #include "kit/FocusMarks.h"
 
@@ -34,9 +37,21 @@ QString FocusedButton(const QWidget& window) {
 // How a modal window is played and closed.
 enum class Closing { PayTableByEscape, DoubleUpCollected, DoubleUpLost };
 
+// What the player did before pressing Space on the machine.
+enum class Before {
+    PayTableByF1,        // F1 with no button focused, Escape
+    PayTableByReturn,    // Tab to ТАБЛИЦА, Return, Escape
+    PayTableBySpace,     // Tab to ТАБЛИЦА, Space, Escape
+    DoubleUpByD,         // after a win, D with no button focused, ЗАПИС
+    DoubleUpByReturn,    // after a win, Tab to ДУБЪЛ, Return, ЗАПИС
+    BonusChainByReturn,  // Tab to СТАРТ, Return: a spin that opens the bonus chain, played out
+    TabRound,            // Tab round the whole machine
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Before)
 
 class FocusRuleTest : public MachineTest {
     Q_OBJECT
@@ -111,6 +126,115 @@ private slots:
         QVERIFY(!program->Form6.isVisible());
     }
 
+    // After a window has closed the focus is where it was when the window opened (none if
+    // none, and none where that button no longer acts), and after a whole Tab round it is on no
+    // button. Either way the player has not just moved to a button, so Space is СТАРТ, as the
+    // machine's opening said ("СТАРТ: интервал"), and never the button that opened the window.
+    void spaceAfterAWindowOrATabRoundIsStart_data() {
+        QTest::addColumn<Before>("before");
+        QTest::addColumn<QString>("focusedAfter");
+        QTest::newRow("the pay table by F1") << Before::PayTableByF1 << "";
+        QTest::newRow("the pay table by Return on ТАБЛИЦА")
+            << Before::PayTableByReturn << "ТАБЛИЦА";
+        QTest::newRow("the pay table by Space on ТАБЛИЦА") << Before::PayTableBySpace << "ТАБЛИЦА";
+        QTest::newRow("the double-up by D") << Before::DoubleUpByD << "";
+        QTest::newRow("the double-up by Return on ДУБЪЛ") << Before::DoubleUpByReturn << "";
+        // СТАРТ is grey while the chain runs: the first window closing leaves no button focused.
+        QTest::newRow("the bonus chain by Return on СТАРТ")
+            << Before::BonusChainByReturn << "";
+        QTest::newRow("a Tab round") << Before::TabRound << "";
+    }
+    void spaceAfterAWindowOrATabRoundIsStart() {
+        QFETCH(Before, before);
+        QFETCH(QString, focusedAfter);
+        draws.emplace(Form1().Random);
+        const bool afterAWin = before == Before::DoubleUpByD || before == Before::DoubleUpByReturn;
+        if (afterAWin) {
+            AfterAWinOf(Form1(), 10);
+            Form1().RefreshMeters();
+        }
+        int opened = 0;
+        const auto closeWithEscape = [&] {
+            WhenModalOpens([&](QWidget& modal) {
+                ++opened;
+                hand.Key(modal, Qt::Key_Escape);
+            });
+        };
+        switch (before) {
+            case Before::PayTableByF1:
+                closeWithEscape();
+                hand.Key(Form1(), Qt::Key_F1);
+                break;
+            case Before::PayTableByReturn:
+            case Before::PayTableBySpace:
+                QVERIFY(TabTo("ТАБЛИЦА"));
+                closeWithEscape();
+                hand.Key(Form1(),
+                         before == Before::PayTableByReturn ? Qt::Key_Return : Qt::Key_Space);
+                break;
+            case Before::DoubleUpByD:
+                closeWithEscape();
+                hand.Key(Form1(), Qt::Key_D);
+                break;
+            case Before::DoubleUpByReturn:
+                QVERIFY(TabTo("ДУБЪЛ"));
+                closeWithEscape();
+                hand.Key(Form1(), Qt::Key_Return);
+                break;
+            case Before::BonusChainByReturn:
+                QVERIFY(TabTo("СТАРТ"));
+                ScriptSpinTo(Form1(), *draws,
+                             Screen("Bonus     Kebapche Bonus    Kafe   Bonus",
+                                    "Nadenitsa Kafe     Kafe     Salata Bira",
+                                    "Salata    Kartofi  Vino     Rakia  Koniak"));
+                draws->Add({1, 3, 0, 4, 2});
+                draws->Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+                WhenOpen(program->Form3, [&] {
+                    ++opened;
+                    ClickThroughBonus(*program, hand);
+                });
+                hand.Key(Form1(), Qt::Key_Return);
+                TakeQueuedInput();
+                QVERIFY(Form1().Timer1->isActive());
+                RunSpin(Form1());
+                break;
+            case Before::TabRound:
+                for (int tab = 0; tab < 20 && (tab == 0 || Form1().focusWidget() != &Form1());
+                     ++tab) {
+                    hand.Key(Form1(), Qt::Key_Tab);
+                    TakeQueuedInput();
+                    ++opened;  // a stop of the round
+                }
+                QVERIFY2(opened > 5, "the round stopped on fewer than the controls");
+                break;
+        }
+        TakeQueuedInput();
+        QVERIFY(opened > 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(FocusedButton(Form1()), focusedAfter);
+
+        const std::int64_t balance = State().Balance;
+        const std::int64_t stake = State().TotalBet;
+        // Should Space open a window instead, it is counted and closed, so the test goes on.
+        int openedBySpace = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++openedBySpace;
+                modal->reject();
+            }
+        });
+        watch.start(5);
+        hand.Key(Form1(), Qt::Key_Space);
+        TakeQueuedInput();
+        watch.stop();
+        QCOMPARE(openedBySpace, 0);
+        QVERIFY(Form1().Timer1->isActive());  // СТАРТ: the reels spin
+        QCOMPARE(State().Balance, balance - stake);
+        Form1().Timer1->stop();
+        draws.reset();
+    }
+
     // A modal window opened by Space on a focused button and played to its end by keys: once it
     // has closed, the machine's focus is on that button only if it still acts, else on none.
     void theFocusAfterAModalWindowClosesActsOrIsNone_data() {
@@ -119,8 +243,8 @@ private slots:
         QTest::addColumn<QString>("focusedAfter");
         QTest::newRow("the pay table closed by Escape") << Closing::PayTableByEscape << "ТАБЛИЦА"
                                                         << "ТАБЛИЦА";
-        QTest::newRow("a double-up opened from ПЕЧАЛБА and collected")
-            << Closing::DoubleUpCollected << "ПЕЧАЛБА 10"
+        QTest::newRow("a double-up opened by ДУБЪЛ and collected")
+            << Closing::DoubleUpCollected << "ДУБЪЛ"
             << "";
         QTest::newRow("a double-up opened by ДУБЪЛ and lost") << Closing::DoubleUpLost << "ДУБЪЛ"
                                                               << "";

@@ -194,24 +194,24 @@ private slots:
         QVERIFY(!State().DoubleEnabled);  // one win is gambled once
     }
 
-    // Tab and Shift+Tab visit the buttons that act now, the controls before the meters, round the
-    // end; at rest the meter boxes and the banknotes (which are Double) are grey and left out. The
-    // speaker comes last.
+    // Tab and Shift+Tab visit the controls that act now, the speaker last, then no button (""),
+    // round again; the meter boxes and the banknotes, which are ДУБЪЛ after a win, take no focus.
     void tabVisitsTheButtonsThatAct_data() {
         QTest::addColumn<bool>("afterAWin");
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("visited");
         QTest::newRow("at rest") << false << false
-                                 << QStringList{"ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",      "КАНАЛ +",
-                                                "ТАБЛИЦА", "СТАРТ",   "ЗВУК включен", "ЛИНИИ -"};
+                                 << QStringList{"ЛИНИИ -",      "ЛИНИИ +", "КАНАЛ -",
+                                                "КАНАЛ +",      "ТАБЛИЦА", "СТАРТ",
+                                                "ЗВУК включен", "",        "ЛИНИИ -"};
         QTest::newRow("at rest, backwards")
             << false << true
-            << QStringList{"ЗВУК включен", "СТАРТ", "ТАБЛИЦА", "КАНАЛ +", "КАНАЛ -", "ЛИНИИ +"};
+            << QStringList{"ЗВУК включен", "СТАРТ",   "ТАБЛИЦА", "КАНАЛ +",     "КАНАЛ -",
+                           "ЛИНИИ +",      "ЛИНИИ -", "",        "ЗВУК включен"};
         QTest::newRow("after a win")
             << true << false
-            << QStringList{"ЛИНИИ -",      "ЛИНИИ +",    "КАНАЛ -",     "КАНАЛ +",      "ТАБЛИЦА",
-                           "ДУБЪЛ",        "СТАРТ",      "БАЛАНС 5010", "ЛИНИИ 50",     "КАНАЛ 1",
-                           "ОБЩ ЗАЛОГ 50", "ПЕЧАЛБА 10", "Банкноти",    "ЗВУК включен", "ЛИНИИ -"};
+            << QStringList{"ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",      "КАНАЛ +", "ТАБЛИЦА",
+                           "ДУБЪЛ",   "СТАРТ",   "ЗВУК включен", "",        "ЛИНИИ -"};
     }
     void tabVisitsTheButtonsThatAct() {
         QFETCH(bool, afterAWin);

@@ -6,6 +6,7 @@
 #include "LegendLayout.h"
 #include "LegendPainter.h"
 #include "Paylines.h"
+#include "PlayerHand.h"
 #include "RulesCard.h"
 #include "WindowTesting.h"
 #include "app/Program.h"
@@ -175,41 +176,96 @@ private slots:
         QCOMPARE(inked, 0);
     }
 
-    // The page button turns to the rules and back, by a click or Page Down; the table opens on
-    // the pays every time.
-    void thePageButtonTurnsToTheRules() {
+    // The table opens on the pays with its list focused on the first item. Page Down is the
+    // rules and Page Up the pays, each nothing where it already is; a click on the page button
+    // turns to the other page; Up and Down walk the list, the page following the item. Keys go
+    // through the window system to the focused list, as the player's do.
+    void thePageKeysGoToTheirPages_data() {
+        QTest::addColumn<QList<int>>("keys");    // 0: a click on the page button
+        QTest::addColumn<QList<bool>>("rules");  // after each key
+        QTest::addColumn<QList<int>>("items");   // the current item after each key
+        const int rule = 14;                     // "Правила на играта."
+        QTest::newRow("Page Down twice, Page Up twice")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp}
+            << QList<bool>{true, true, false, false} << QList<int>{rule, rule, 0, 0};
+        QTest::newRow("Page Up on the pays, then Page Down")
+            << QList<int>{Qt::Key_PageUp, Qt::Key_PageDown} << QList<bool>{false, true}
+            << QList<int>{0, rule};
+        QTest::newRow("clicks turn both ways")
+            << QList<int>{0, 0, 0} << QList<bool>{true, false, true} << QList<int>{rule, 0, rule};
+        QTest::newRow("Up at the top, then Down")
+            << QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}
+            << QList<bool>{false, false, false} << QList<int>{0, 1, 2};
+        QTest::newRow("Up from the rules' first item to the special symbols")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down, Qt::Key_End}
+            << QList<bool>{true, false, true, false} << QList<int>{rule, rule - 1, rule, 75};
+    }
+    void thePageKeysGoToTheirPages() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<bool>, rules);
+        QFETCH(QList<int>, items);
+        Program program;
+        program.Form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form1));
+        TForm2& table = program.Form2;
+        testing::PlayerHand hand;
+        QList<bool> rulesShown;
+        QList<int> current;
+        bool listFocusedOnOpening = false;
+        int firstItem = -1;
+        testing::WhenModalOpens([&](QWidget& modal) {
+            listFocusedOnOpening = modal.focusWidget() == table.Image1;
+            firstItem = table.CurrentItem();
+            for (int key : keys) {
+                if (key == 0)
+                    hand.Click(*table.PageButton);
+                else
+                    hand.Key(modal, key);
+                testing::TakeQueuedInput();
+                rulesShown << table.ShowsRules();
+                current << table.CurrentItem();
+            }
+            QVERIFY(table.focusWidget() == table.Image1);  // the page button never takes it
+            hand.Key(modal, Qt::Key_Escape);
+        });
+        program.Form1.ImageTablicaClick();
+        QVERIFY(listFocusedOnOpening);
+        QCOMPARE(firstItem, 0);
+        QCOMPARE(rulesShown, rules);
+        QCOMPARE(current, items);
+        // The names of the items stood on, as the player heard them.
+        const QStringList read = table.Image1->AccessibleItems();
+        QCOMPARE(read.value(14), QString("Правила на играта."));
+        QCOMPARE(read.value(0), QString("Печалби в залози на линия, от барабан 1 надясно."));
+        // The table opens again on the pays, on the first item.
+        bool reopenedOnThePays = false;
+        testing::WhenModalOpens([&](QWidget& modal) {
+            reopenedOnThePays = !table.ShowsRules() && table.CurrentItem() == 0;
+            hand.Key(modal, Qt::Key_Escape);
+        });
+        program.Form1.ImageTablicaClick();
+        QVERIFY(reopenedOnThePays);
+    }
+
+    // The page's picture goes with the page, and the page button shows and names the other.
+    void thePageButtonShowsTheOtherPage() {
         Program program;
         program.Form1.show();
         TForm2& table = program.Form2;
-        QList<bool> rulesShown;
         QStringList buttonNames;
         QList<qint64> pictures;
-        const auto look = [&] {
-            rulesShown << table.ShowsRules();
-            buttonNames << table.PageButton->accessibleName();
-            pictures << table.Image1->picture().cacheKey();
-        };
         testing::WhenModalOpens([&](QWidget& modal) {
-            look();
-            QTest::mouseClick(table.PageButton, Qt::LeftButton);
-            look();
-            QTest::keyClick(&modal, Qt::Key_PageDown);
-            look();
-            QTest::keyClick(&modal, Qt::Key_PageUp);
-            look();
+            for (int turn = 0; turn < 3; ++turn) {
+                buttonNames << table.PageButton->accessibleName();
+                pictures << table.Image1->picture().cacheKey();
+                table.PageButtonClick();
+            }
             modal.close();
         });
         program.Form1.ImageTablicaClick();
-        testing::WhenModalOpens([&](QWidget& modal) {
-            look();
-            modal.close();
-        });
-        program.Form1.ImageTablicaClick();
-        QCOMPARE(rulesShown, (QList<bool>{false, true, false, true, false}));
-        QCOMPARE(buttonNames, (QStringList{"ПРАВИЛА", "ПЕЧАЛБИ", "ПРАВИЛА", "ПЕЧАЛБИ", "ПРАВИЛА"}));
+        QCOMPARE(buttonNames, (QStringList{"ПРАВИЛА", "ПЕЧАЛБИ", "ПРАВИЛА"}));
         QVERIFY(pictures[0] != pictures[1]);
         QCOMPARE(pictures[2], pictures[0]);
-        QCOMPARE(pictures[3], pictures[1]);
         QCOMPARE(table.Image1->picture().deviceIndependentSize(), QSizeF(941, 595));
     }
 

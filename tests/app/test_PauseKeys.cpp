@@ -18,6 +18,7 @@
 #include "Screens.h"
 #include "WindowTesting.h"
 #include "app/Program.h"
+#include "kit/Accessible.h"
 #include "kit/Artwork.h"
 
 using namespace zebrovanta;
@@ -124,6 +125,33 @@ private slots:
         QCOMPARE(Form1().Timer1->isActive(), spins);
         if (bridge) QCOMPARE(bridge->heard.size(), std::size_t{2});  // heard once, not again
         Form1().Timer1->stop();
+    }
+
+    // A key of the game's pressed while the bottles uncover is answered at once with what the
+    // game is doing, during the pause; a key the screen reader keeps as its own is not.
+    void aKeyDuringAnUncoveringHearsWhatUncovers_data() {
+        QTest::addColumn<Reader>("reader");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no screen reader") << Reader::None << true;
+        QTest::newRow("a screen reader that leaves the key to the game")
+            << Reader::LeavesKeysToTheGame << true;
+        QTest::newRow("a screen reader that keeps the key") << Reader::TakesTheKeys << false;
+    }
+    void aKeyDuringAnUncoveringHearsWhatUncovers() {
+        QFETCH(Reader, reader);
+        QFETCH(bool, told);
+        const std::unique_ptr<BridgeStandIn> bridge = Bridge(reader);
+        const QString busy = "Отваряне. Другите: X2, X1, X5, X3.";
+        Announce(Form1(), "Бутилка 2: X4.");
+        hand.Key(Form1(), Qt::Key_3);  // made as the pause begins: it waits in the queue
+        Form1().Pause(Form1(), 200, busy);
+        // Read before the game takes the key: what was told came during the pause.
+        QCOMPARE(LastAnnouncement(Form1()), told ? busy : QString("Бутилка 2: X4."));
+        // The key held through this pause is offered again in the next: told once.
+        Announce(Form1(), "Другото.");
+        Form1().Pause(Form1(), 50, busy);
+        QCOMPARE(LastAnnouncement(Form1()), QString("Другото."));
+        TakeQueuedInput();
     }
 
     // Keys made during a double-up guess's suspense are judged when the pause ends, as made

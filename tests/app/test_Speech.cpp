@@ -113,8 +113,9 @@ private slots:
         QApplication::setActiveWindow(&Form1());
         QVERIFY(QTest::qWaitForWindowActive(&Form1()));
         draws.emplace(Form1().Random);  // the opening screen is dealt as it comes
-        QCOMPARE(Heard(),
-                 QStringList{"Баланс 5000. Линии 50, канал 1, залог 50. СТАРТ: интервал."});
+        QCOMPARE(
+            Heard(),
+            QStringList{"Баланс 5000. Линии 50, канал 1, залог 50. СТАРТ: интервал. Помощ: F2."});
         WhenOpen(program->Form2, [&] { hand.Key(program->Form2, Qt::Key_Escape); });
         hand.Key(Form1(), Qt::Key_F1);
         TakeQueuedInput();
@@ -122,8 +123,9 @@ private slots:
         QCOMPARE(Heard(), QStringList{});
     }
 
-    // Every change of the stake by key is told with the lines, the stake per line and the total.
-    void aStakeChangeIsTold_data() {
+    // Every change of the stake by key is told with the lines, the stake per line and the total;
+    // M (М) tells which way the sound went.
+    void whatAKeyChangesIsTold_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("a line less")
@@ -138,8 +140,21 @@ private slots:
         // At the most lines the arrow still acts: the player hears the stake stay as it is.
         QTest::newRow("no more lines")
             << QList<int>{Qt::Key_Up} << QStringList{"Линии 50, канал 1, залог 50."};
+        QTest::newRow("the sound off and on")
+            << QList<int>{Qt::Key_M, u'М'} << QStringList{"Звук изключен.", "Звук включен."};
+        // Tab's moves are the screen reader's to tell; the round's end, no button, is the game's.
+        QTest::newRow("a Tab round")
+            << QList<int>(8, Qt::Key_Tab) << QStringList{"СТАРТ: интервал."};
+        QTest::newRow("how to play")
+            << QList<int>{Qt::Key_F2}
+            << QStringList{
+                   "Ротативка с 5 барабана и 50 линии; печелят еднакви символи от барабан 1 "
+                   "надясно. Стрелки нагоре и надолу: брой линии. Стрелки надясно и "
+                   "наляво: канал, залогът на една линия. Интервал: завъртане. Д: дубъл на "
+                   "печалбата. F1: таблица и правила. R: "
+                   "последният резултат. 1 до 5: символите на барабана. M: звук."};
     }
-    void aStakeChangeIsTold() {
+    void whatAKeyChangesIsTold() {
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, told);
         for (int key : keys) hand.Key(Form1(), key);
@@ -147,16 +162,30 @@ private slots:
         QCOMPARE(Heard(), told);
     }
 
-    // A paid spin tells its win and the new balance, or only that nothing was won; the lines
-    // stay in the reels' description, and R (Р) tells the whole result again with the balance.
+    // Keys 1 to 5, the keypad's too, read a reel top to bottom.
+    void aReelIsReadByItsKey() {
+        State().ReelWindow =
+            Screen("Bonus    Kafe  Salata  Skater    X10", "Vodka    Vodka Kartofi X5        Bira",
+                   "Kebapche Bonus Bonus   Nadenitsa Salata")
+                .ReelWindow;
+        hand.Key(Form1(), Qt::Key_1);
+        hand.Key(Form1(), Qt::Key_5, false, Qt::KeypadModifier);
+        TakeQueuedInput();
+        QCOMPARE(Heard(), QStringList({"Барабан 1: Бонус, Водка, Кебапче.",
+                                       "Барабан 5: x10, Бира, Салата."}));
+    }
+
+    // A paid spin tells its win or that nothing was won, the new balance, and after a win that
+    // ДУБЪЛ is open; the lines stay in the reels' description, and R (Р) tells the whole result
+    // again with the balance.
     void aSpinTellsItsResultShort_data() {
         QTest::addColumn<MachineState>("screen");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("repeated");
-        QTest::newRow("a win") << FifteenBetsOnThreeLines() << "Печалба 15. Баланс 4965."
+        QTest::newRow("a win") << FifteenBetsOnThreeLines() << "Печалба 15. Баланс 4965. Дубъл: Д."
                                << "Печалба 15. Линия 1: 2 Водка, 5. Линия 20: 2 Водка, 5. "
                                   "Линия 21: 2 Водка, 5. Баланс 4965.";
-        QTest::newRow("nothing") << NothingPays() << "Няма печалба."
+        QTest::newRow("nothing") << NothingPays() << "Няма печалба. Баланс 4950."
                                  << "Няма печалба. Баланс 4950.";
     }
     void aSpinTellsItsResultShort() {
@@ -171,10 +200,10 @@ private slots:
         QCOMPARE(Heard(), QStringList({repeated, repeated}));
     }
 
-    // A run of free spins: its award, then each free spin's win and place, short enough to be
+    // A run of free spins: its award, then each free spin's place and win, short enough to be
     // spoken before the next free spin stops 3.1 s later (espeak-ng through speech-dispatcher
-    // took 3.0 s for the 25 characters of "Печалба 80. Игра 7 от 10."), then the total and the
-    // balance.
+    // took 3.0 s for the 25 characters of "Печалба 80. Игра 7 от 10.", and Orca fell behind),
+    // then the last game with the run's size, the total and the balance.
     void freeSpinsTellTheirRun() {
         SpinTo(ThreeSkaters());
         QCOMPARE(Heard(), QStringList{"Безплатни игри: 10."});
@@ -198,17 +227,24 @@ private slots:
             if (spin == 10)
                 QCOMPARE(
                     news[0],
-                    QString("Няма печалба. Безплатни игри: общо 15. Баланс %1.").arg(before + 15));
+                    QString("Игра 10 от 10. Безплатни игри: общо 15. Баланс %1.").arg(before + 15));
             else if (spin == 4)
-                QCOMPARE(news[0], QString("Печалба 15. Игра 4 от 10."));
+                QCOMPARE(news[0], QString("Игра 4: печалба 15."));
             else
-                QCOMPARE(news[0], QString("Игра %1 от 10.").arg(spin));
-            if (spin < 10) QVERIFY2(news[0].size() <= 30, qPrintable(news[0]));
+                QCOMPARE(news[0], QString("Игра %1.").arg(spin));
+            if (spin < 10) QVERIFY2(news[0].size() <= 20, qPrintable(news[0]));
+            // R during the run tells where it stands, short, not the whole last result.
+            if (spin == 4) {
+                hand.Key(Form1(), Qt::Key_R);
+                TakeQueuedInput();
+                QCOMPARE(Heard(), QStringList{"Игра 4 от 10. Печалба 15. Общо 15."});
+            }
         }
     }
 
     // A bonus chain played by hand: the spin tells the bonus, each window what to do and what
-    // each pick uncovered, the bonus win how to close it, and the machine the new balance.
+    // each pick uncovered (the last with what the rest hid, uncovered next), the bonus win how to
+    // close it, and the machine the new balance.
     void aBonusChainTellsEachStep() {
         ScriptSpinTo(Form1(), *draws,
                      Screen("Bonus     Kebapche Bonus    Kafe   Bonus",
@@ -220,12 +256,14 @@ private slots:
         hand.Key(Form1(), Qt::Key_Space);
         TakeQueuedInput();
         RunSpin(Form1());
-        QCOMPARE(
-            Heard(),
-            QStringList({"Бонус игра.", "Изберете бутилка: клавиши 1 до 5.", "Бутилка 2: X4.",
-                         "Изберете три чаши с еднакви суми: стрелки и интервал.", "Чаша 13: 450.",
-                         "Чаша 14: 450, две еднакви.", "Чаша 15: 450, три еднакви.",
-                         "Бонус печалба 1800. OK: Enter.", "Баланс 6750."}));
+        QCOMPARE(Heard(),
+                 QStringList({"Бонус игра.", "Изберете бутилка: клавиши 1 до 5.",
+                              "Бутилка 2: X4. Другите: X2, X1, X5, X3.",
+                              "Изберете три чаши с еднакви суми: стрелки и интервал.",
+                              "Чаша 13: 450.", "Чаша 14: 450, две еднакви.",
+                              "Чаша 15: 450, три еднакви. Другите: 15, 15, 15, 30, 30, 30, 60, 60, "
+                              "60, 150, 150, 150.",
+                              "Бонус печалба 1800. OK: Ентър.", "Баланс 6750."}));
     }
 
     // The double-up opens with the amount at stake and the choice with its keys, tells each
@@ -275,16 +313,17 @@ private slots:
         QTest::addColumn<QString>("prompt");
         QTest::newRow("bottles") << 3
                                  << QStringList{"Изберете бутилка: клавиши 1 до 5.",
-                                                "Бутилка 2: X4."}
+                                                "Бутилка 2: X4. Другите: X2, X1, X5, X3."}
                                  << "Изберете бутилка: клавиши 1 до 5.";
         QTest::newRow("glasses")
             << 4
             << QStringList{"Изберете три чаши с еднакви суми: стрелки и интервал.", "Чаша 13: 450.",
                            "Чаша 1: 15.", "Чаша 14: 450, две еднакви.",
-                           "Чаша 15: 450, три еднакви."}
+                           "Чаша 15: 450, три еднакви. Другите: 15, 15, 30, 30, 30, 60, 60, 60, "
+                           "150, 150, 150."}
             << "Изберете три чаши с еднакви суми: стрелки и интервал.";
-        QTest::newRow("bonus win") << 5 << QStringList{"Бонус печалба 3600. OK: Enter."}
-                                   << "Бонус печалба 3600. OK: Enter.";
+        QTest::newRow("bonus win") << 5 << QStringList{"Бонус печалба 3600. OK: Ентър."}
+                                   << "Бонус печалба 3600. OK: Ентър.";
         QTest::newRow("double-up")
             << 6
             << QStringList{"Дубъл 10: ВОДКА или БИРА? V, B, ЖОКЕР J, ЗАПИС Z.", "ВОДКА: печели 20."}

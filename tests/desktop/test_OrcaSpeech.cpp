@@ -46,19 +46,24 @@ namespace {
 enum class Act {
     OpenMachine,       // the machine shows and takes the focus
     Keys,              // the keys, one after another
+    KeysOnTheMachine,  // the machine given the keyboard back (Xvfb has no window manager to do
+                       // it when a window closes), then the keys
     SpinToTheBonus,    // a spin scripted to win and open the bonus chain, started by its key
     AwaitBottles,      // until the bottle window is open
     ReadDuringAPause,  // a bottle picked by its key, then Orca's where-am-I during the pause
+    KeyDuringAPause,   // the keys, then a second into the pause they start a key of the game's
     AwaitGlasses,      // until the glass window is open
     AwaitBonusWin,     // until the bonus win window is open
     BackToTheMachine,  // the keys, then until no modal window is open
     DoubleUpOnVodka,   // D opens the double-up (vodka drawn), V guesses vodka
     SpinToNothing,     // a spin scripted to pay nothing, started by its key
     SpinToFreeSpins,   // a spin scripted to bring three Skaters, started by its key
-    FreeSpinRun,       // the ten free spins as they launch themselves, the fourth paying 30
+    FreeSpinRun,       // the free spins as they launch themselves: the fourth pays 30, the
+                       // sixth wins ten more, R pressed during the fifteenth; twenty in all
     SpinToAWin,        // a spin scripted to pay 30 on three lines, started by its key
     DoubleUpLost,      // D opens the double-up (beer drawn), V guesses vodka and loses
-    ReadThePayTable,   // F1 opens the pay table, Orca's reading keys, Escape closes it
+    OpenThePayTable,   // F1, until the pay table is open and has spoken
+    FlatReview,        // Orca's flat review keys on the pay table, which must not turn its page
 };
 
 struct Step {
@@ -72,7 +77,7 @@ struct Step {
 // line bets each (30), and three Bonus symbols open the bonus chain.
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps{
-        {"the opening", Act::OpenMachine, "", {"Баланс 5000"}},
+        {"the opening", Act::OpenMachine, "", {"Баланс 5000", "СТАРТ: интервал. Помощ: F2"}},
         {"a stake change", Act::Keys, "Right", {"канал 2, залог 100"}},
         {"a spin's result", Act::SpinToTheBonus, "space", {"Печалба 30"}},
         {"... and the bonus it opens", Act::SpinToTheBonus, "", {"Бонус игра"}},
@@ -80,32 +85,51 @@ const std::vector<Step>& Steps() {
         {"Orca's where-am-I answered during a bottle's pause",
          Act::ReadDuringAPause,
          "2",
-         {"Бонус dialog"}},
+         {"Бутилка 2: X4. Другите: X2, X1, X5, X3", "Бонус dialog"}},
         {"the glasses' prompt", Act::AwaitGlasses, "", {"Изберете три чаши"}},
         {"a glass opened", Act::Keys, "Left Return", {"Чаша 15: 450"}},
-        {"the last two glasses",
-         Act::Keys,
+        // A key while the rest uncovers: the game says what it is doing.
+        {"the last two glasses, and a key while the rest uncovers",
+         Act::KeyDuringAPause,
          "Left Return Left Return",
-         {"Чаша 13: 450, три еднакви"}},
+         {"Чаша 13: 450, три еднакви. Другите: 15,", "Отваряне. Другите: 15,"}},
         {"the bonus win", Act::AwaitBonusWin, "", {"Бонус печалба 3600"}},
         {"the bonus win's OK, and the balance", Act::BackToTheMachine, "Return", {"Баланс 8530"}},
         {"a double-up guess", Act::DoubleUpOnVodka, "", {"ВОДКА: печели 60"}},
         {"the double-up collected", Act::Keys, "Escape", {"Дубъл: записани 60. Баланс 8560"}},
-        {"a losing spin", Act::SpinToNothing, "space", {"Няма печалба"}},
+        {"a losing spin", Act::SpinToNothing, "space", {"Няма печалба. Баланс 8460"}},
+        {"the sound off", Act::Keys, "m", {"Звук изключен"}},
+        {"the sound on", Act::Keys, "m", {"Звук включен"}},
         {"free spins won", Act::SpinToFreeSpins, "space", {"Безплатни игри: 10"}},
         {"the free spins, each told, and their total",
          Act::FreeSpinRun,
          "",
-         {"Игра 2 от 10", "Печалба 30. Игра 4 от 10", "Игра 9 от 10",
-          "Безплатни игри: общо 30. Баланс 8390"}},
-        {"a win", Act::SpinToAWin, "space", {"Печалба 30. Баланс 8320"}},
+         {"Игра 2", "Игра 4: печалба 30", "Игра 6. Още 10 игри, общо 20", "Игра 19",
+          "Игра 20 от 20. Безплатни игри: общо 30. Баланс 8390"}},
+        {"a win", Act::SpinToAWin, "space", {"Печалба 30. Баланс 8320. Дубъл: Д"}},
         {"a double-up lost", Act::DoubleUpLost, "", {"БИРА: губи", "Дубъл: загубено. Баланс 8290"}},
+        {"the pay table opens on its first item",
+         Act::OpenThePayTable,
+         "F1",
+         {"Печалби в залози на линия, от барабан 1 надясно."}},
+        {"Down: the next item", Act::Keys, "Down", {"Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5."}},
+        {"Page Down: the rules", Act::Keys, "Next", {"Правила на играта."}},
+        {"Page Up: the pays again", Act::Keys, "Prior", {"Печалби в залози на линия"}},
         // Orca's flat review: this line (the keypad's 8), then the next two (the keypad's 9).
-        {"the pay table read line by line",
-         Act::ReadThePayTable,
+        {"Orca's flat review of the pay table",
+         Act::FlatReview,
          "KP_Up KP_Page_Up KP_Page_Up",
-         {"Легенда dialog", "Печалби в залози на линия, от барабан 1 надясно.",
-          "Водка: 5 - 1000, 4 - 200, 3 - 40, 2 - 5.", "Ракия: 5 - 500, 4 - 100, 3 - 30, 2 - 4."}},
+         {"Ракия: 5 - 500, 4 - 100, 3 - 30, 2 - 4."}},
+        {"Escape, then Space spins",
+         Act::SpinToNothing,
+         "Escape space",
+         {"Няма печалба. Баланс 8190"}},
+        // Tab's round at rest: the four arrows, ТАБЛИЦА, СТАРТ, the speaker, then no button.
+        {"a Tab round ends on no button",
+         Act::KeysOnTheMachine,
+         "Tab Tab Tab Tab Tab Tab Tab Tab",
+         {"ЛИНИИ -", "ТАБЛИЦА", "СТАРТ: интервал"}},
+        {"Space after the round spins", Act::SpinToNothing, "space", {"Няма печалба. Баланс 8090"}},
     };
     return steps;
 }
@@ -304,7 +328,8 @@ private:
     QString readingKeyFile;
     QStringList stumbles;  // what did not happen in time
     bool played = false;
-    int payTableTurns = 0;
+    int payTableTurns = 0;  // the page button's presses, from the pay table's first opening
+    int payTableTurnsBefore = 0, payTableTurnsByReview = 0;
 
     TForm1& Form1() { return program->Form1; }
     bool IsOpen(const QWidget& window) {
@@ -379,6 +404,12 @@ private:
                 Sleep(qEnvironmentVariableIsEmpty("ZEBROVANTA_ORCA_VOICE") ? 1500 : 9000);
                 Do([this] { draws.emplace(Form1().Random); });  // every draw from here on
                 break;
+            case Act::KeysOnTheMachine:
+                Do([this] { Form1().activateWindow(); });
+                Until(
+                    "the machine active", [this] { return Form1().isActiveWindow(); }, 5000);
+                Sleep(500);
+                [[fallthrough]];
             case Act::Keys:
                 Press(step.keys);
                 Sleep(1500);
@@ -409,6 +440,12 @@ private:
                                 "date +%H:%M:%S.%N > \"$1\"",
                                 step.keys, readingKeyFile});
                 Sleep(2500);
+                break;
+            case Act::KeyDuringAPause:
+                // The agenda stands still during the game's pauses: one command makes both.
+                Run("/bin/sh",
+                    {"-c", "xdotool key --delay 150 $0; sleep 1; xdotool key x", step.keys});
+                Sleep(1500);
                 break;
             case Act::AwaitGlasses:
                 Until(
@@ -466,16 +503,20 @@ private:
             case Act::FreeSpinRun:
                 // Each free spin launches itself a second after the one before ends: its
                 // draws are scripted in that second.
-                for (int spin = 1; spin <= 10; ++spin) {
+                for (int spin = 1; spin <= 20; ++spin) {
                     Until(
                         "a free spin's turn", [this] { return Form1().Timer3->isActive(); }, 15000);
                     Do([this, spin] {
                         ScriptSpinTo(Form1(), *draws,
-                                     spin == 4 ? FifteenBetsOnThreeLines() : NothingPays());
+                                     spin == 4   ? FifteenBetsOnThreeLines()
+                                     : spin == 6 ? ThreeSkaters()
+                                                 : NothingPays());
                     });
                     Until(
                         "a free spin's launch", [this] { return !Form1().Timer3->isActive(); },
                         5000);
+                    // R during the run: its answer must not hold the run's news back.
+                    if (spin == 15) Press("r");
                 }
                 Until(
                     "the free spins' end",
@@ -483,24 +524,24 @@ private:
                     10000);
                 Sleep(3000);
                 break;
-            case Act::ReadThePayTable:
-                Press("F1");
+            case Act::OpenThePayTable:
+                Press(step.keys);
                 Until(
                     "the pay table", [this] { return IsOpen(program->Form2); }, 5000);
-                UntilSaid(step.words.first(), index, 10000);
-                Sleep(500);
+                UntilSaid(step.words.last(), index, 10000);
+                Sleep(1000);
                 // Orca keeps its reading keys: none of them may turn the table's page.
                 Do([this] {
                     connect(program->Form2.PageButton, &Picture::clicked, this,
                             [this] { ++payTableTurns; });
                 });
+                break;
+            case Act::FlatReview:
+                Do([this] { payTableTurnsBefore = payTableTurns; });
                 Press(step.keys);
                 UntilSaid(step.words.last(), index, 15000);
                 Sleep(500);
-                Press("Escape");
-                Until(
-                    "the machine again",
-                    [] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+                Do([this] { payTableTurnsByReview = payTableTurns - payTableTurnsBefore; });
                 break;
         }
     }
@@ -603,13 +644,22 @@ private slots:
             if (spoken.at >= starts[at(from)].addMSecs(-50) && spoken.at < starts[at(index + 1)])
                 said << spoken.text;
         const QString heard = said.join(" | ");
+        // How long the step's first words took, from the step's start (its keys).
+        for (const Spoken& spoken : ReadSpeech(desktop_.Log()))
+            if (spoken.at >= starts[at(from)].addMSecs(-50) && spoken.at < starts[at(index + 1)] &&
+                !step.words.isEmpty() && spoken.text.contains(step.words.first())) {
+                qInfo().noquote() << QString("\"%1\" heard %2 ms after the step began")
+                                         .arg(step.words.first())
+                                         .arg(starts[at(from)].msecsTo(spoken.at));
+                break;
+            }
         for (const QString& word : step.words)
             QVERIFY2(heard.contains(word),
                      qPrintable(QString("\"%1\" not among: %2").arg(word, heard)));
-        if (step.act == Act::ReadThePayTable)
-            QVERIFY2(payTableTurns == 0,
+        if (step.act == Act::FlatReview)
+            QVERIFY2(payTableTurnsByReview == 0,
                      qPrintable(QString("Orca's reading keys turned the pay table's page %1 times")
-                                    .arg(payTableTurns)));
+                                    .arg(payTableTurnsByReview)));
         if (step.act == Act::ReadDuringAPause) {
             QVERIFY2(readingKeyAt.isValid(), "the reading key was not made");
             QVERIFY2(readingAnswerAt.isValid(), "Orca said nothing after its reading key");

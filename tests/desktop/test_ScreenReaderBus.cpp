@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(Take(atspi_action_get_action_name(press, 0, nullptr)), QString("Press"));
         // The keys in the binding's last field, the accelerator, which Orca speaks.
         QCOMPARE(Take(atspi_action_get_key_binding(press, 0, nullptr)),
-                 QString(";;Space, Return, Enter"));
+                 QString(";;интервал, Ентър"));
         g_object_unref(press);
         g_object_unref(start);
 

@@ -49,6 +49,7 @@ private slots:
         news = FinishSpinInRun(run, 40, 10, 10);
         QCOMPARE(news.Started, 10u);
         QCOMPARE(news.Retriggered, 0u);
+        QCOMPARE(news.Game, 0u);  // no free spin stopped
         QCOMPARE(run.Won, 0);
         for (std::uint32_t owed = 9; owed >= 7; --owed) {
             LaunchFreeSpin(run);
@@ -61,6 +62,8 @@ private slots:
         news = FinishSpinInRun(run, 100, 15, 21);
         QCOMPARE(news.Started, 0u);
         QCOMPARE(news.Retriggered, 15u);
+        QCOMPARE(news.Game, 4u);
+        QCOMPARE(news.Of, 25u);
         QCOMPARE(QString::fromStdString(FreeSpinOfPhrase(run)), "Безплатни игри 4 от 25");
         for (std::uint32_t owed = 20; owed >= 1; --owed) {
             LaunchFreeSpin(run);
@@ -70,6 +73,8 @@ private slots:
         QCOMPARE(QString::fromStdString(FreeSpinOfPhrase(run)), "Безплатни игри 25 от 25");
         news = FinishSpinInRun(run, 1800, 0, 0);
         QVERIFY(news.Ended);
+        QCOMPARE(news.Game, 25u);  // the last game keeps its place though the run is over
+        QCOMPARE(news.Of, 25u);
         QCOMPARE(news.Total, 3 * 5 + 100 + 1800);
         // The run is over: the next paid spin is no free spin.
         QCOMPARE(run.Awarded, 0u);
@@ -108,7 +113,7 @@ private slots:
         row("glass opened, two alike", GlassOpenedPhrase(6, 20, 2), "Чаша 6: 20, две еднакви");
         row("glass opened, three alike", GlassOpenedPhrase(11, 450, 3),
             "Чаша 11: 450, три еднакви");
-        row("bonus win closes", OkKeyPhrase(), "OK: Enter");
+        row("bonus win closes", OkKeyPhrase(), "OK: Ентър");
         row("double-up opens", DoubleUpPrompt(80, true),
             "Дубъл 80: ВОДКА или БИРА? V, B, ЖОКЕР J, ЗАПИС Z");
         row("double-up opens, joker used", DoubleUpPrompt(160, false),
@@ -193,14 +198,31 @@ private slots:
         QCOMPARE(seen.join(" | "), told);
     }
 
+    // The spoken help: the game, the lines and the stake per line (канал explained), the spin
+    // and the other keys, in under half a minute of speech (espeak-ng in Bulgarian at Orca's
+    // rate said the opening's 69 characters in 5.8 s: 310 characters take about 26 s).
+    void theHelpTellsTheGameShort() {
+        QStringList phrases;
+        for (const std::string& phrase : HowToPlayPhrases())
+            phrases << QString::fromStdString(phrase);
+        const QString help = phrases.join(". ");
+        QVERIFY2(help.size() <= 310, qPrintable(QString::number(help.size())));
+        for (const char* words :
+             {"5 барабана и 50 линии", "брой линии", "канал, залогът на една линия",
+              "Интервал: завъртане", "Д: дубъл", "F1: таблица", "R: ", "1 до 5: ", "M: звук"})
+            QVERIFY2(help.contains(QString::fromUtf8(words)), words);
+        QCOMPARE(QString::fromStdString(HelpKeyPhrase()), QString("Помощ: F2"));
+    }
+
     void theDoubleUpsEndIsTold() {
         QCOMPARE(QString::fromStdString(DoubleUpPhrase(3136)), QString("Дубъл: записани 3136"));
         QCOMPARE(QString::fromStdString(DoubleUpPhrase(0)), QString("Дубъл: загубено"));
     }
 
-    // What a spin says, most important first and short: the win and the balance after a paid
-    // spin; in a free-spin run the win and where the run stands, the balance only at its end;
-    // after a bonus chain only the balance or the place in the run (the chain told its wins).
+    // What a spin says, most important first and short: the win or its absence and the balance
+    // after a paid spin, and the double-up when it is open; in a free-spin run the game that
+    // stopped and its win, the run's growth, and at its end its size, total and the balance;
+    // after a bonus chain only the balance or the game (the chain told its wins).
     void aSpinsNewsIsShort_data() {
         QTest::addColumn<QStringList>("phrases");
         QTest::addColumn<QString>("expected");
@@ -210,26 +232,43 @@ private slots:
             for (const std::string& phrase : phrases) list << QString::fromStdString(phrase);
             QTest::newRow(name) << list << QString::fromUtf8(expected);
         };
-        FreeSpinRun none;
-        FreeSpinRun seventh{10, 7, 120};
-        FreeSpinRun retriggered{20, 7, 120};
-        FreeSpinRun started{10, 0, 0};
-        row("paid spin, win", SpinNewsPhrases(80, 0, 5030, {}, none), "Печалба 80|Баланс 5030");
-        row("paid spin, nothing", SpinNewsPhrases(0, 0, 4950, {}, none), "Няма печалба");
-        row("paid spin, bonus", SpinNewsPhrases(30, 1800, 6830, {}, none), "Баланс 6830");
-        row("run starts with a win", SpinNewsPhrases(80, 0, 5030, {10, 0, false, 0}, started),
+        FreeSpinNews paid;
+        FreeSpinNews started;
+        started.Started = 10;
+        FreeSpinNews seventh;
+        seventh.Game = 7;
+        seventh.Of = 10;
+        FreeSpinNews retriggered = seventh;
+        retriggered.Retriggered = 10;
+        retriggered.Of = 20;
+        FreeSpinNews last;
+        last.Game = 10;
+        last.Of = 10;
+        last.Ended = true;
+        last.Total = 340;
+        row("paid spin, win", SpinNewsPhrases(80, 0, 5030, paid, true),
+            "Печалба 80|Баланс 5030|Дубъл: Д");
+        row("paid spin, nothing", SpinNewsPhrases(0, 0, 4950, paid, false),
+            "Няма печалба|Баланс 4950");
+        row("paid spin, bonus", SpinNewsPhrases(30, 1800, 6830, paid, true),
+            "Баланс 6830|Дубъл: Д");
+        row("run starts with a win", SpinNewsPhrases(80, 0, 5030, started, false),
             "Печалба 80|Безплатни игри: 10");
-        row("run starts, no win", SpinNewsPhrases(0, 0, 4950, {10, 0, false, 0}, started),
+        row("run starts, no win", SpinNewsPhrases(0, 0, 4950, started, false),
             "Безплатни игри: 10");
-        row("free spin, win", SpinNewsPhrases(40, 0, 5070, {}, seventh), "Печалба 40|Игра 7 от 10");
-        row("free spin, nothing", SpinNewsPhrases(0, 0, 5030, {}, seventh), "Игра 7 от 10");
-        row("free spin retriggers", SpinNewsPhrases(15, 0, 5045, {0, 10, false, 0}, retriggered),
-            "Печалба 15|Безплатни игри +10");
-        row("free spin with a bonus", SpinNewsPhrases(0, 900, 5930, {}, seventh), "Игра 7 от 10");
-        row("last free spin", SpinNewsPhrases(20, 0, 5400, {0, 0, true, 340}, none),
-            "Печалба 20|Безплатни игри: общо 340|Баланс 5400");
-        row("last free spin, nothing", SpinNewsPhrases(0, 0, 5380, {0, 0, true, 320}, none),
-            "Няма печалба|Безплатни игри: общо 320|Баланс 5380");
+        row("free spin, win", SpinNewsPhrases(40, 0, 5070, seventh, false), "Игра 7: печалба 40");
+        row("free spin, nothing", SpinNewsPhrases(0, 0, 5030, seventh, false), "Игра 7");
+        row("free spin retriggers", SpinNewsPhrases(15, 0, 5045, retriggered, false),
+            "Игра 7: печалба 15|Още 10 игри, общо 20");
+        row("free spin with a bonus", SpinNewsPhrases(0, 900, 5930, seventh, false), "Игра 7");
+        row("last free spin", SpinNewsPhrases(20, 0, 5400, last, true),
+            "Игра 10 от 10: печалба 20|Безплатни игри: общо 340|Баланс 5400|Дубъл: Д");
+        row("last free spin, nothing", SpinNewsPhrases(0, 0, 5380, last, false),
+            "Игра 10 от 10|Безплатни игри: общо 340|Баланс 5380");
+        row("R in a run", FreeSpinRunPhrases({10, 4, 30}, 30), "Игра 4 от 10|Печалба 30|Общо 30");
+        row("R in a run, nothing last", FreeSpinRunPhrases({20, 5, 30}, 0), "Игра 5 от 20|Общо 30");
+        row("sound off", {SoundPhrase(true)}, "Звук изключен");
+        row("sound on", {SoundPhrase(false)}, "Звук включен");
         row("bonus due with a win", BonusDuePhrases(60), "Печалба 60|Бонус игра");
         row("bonus due", BonusDuePhrases(0), "Бонус игра");
         row("double-up collected", DoubleUpEndPhrases(160, 5110),

@@ -118,9 +118,26 @@ private slots:
         }
     }
 
+    // A reel read by its key: its three symbols top to bottom, by the legend's names.
+    void aReelReadsTopToBottom_data() {
+        QTest::addColumn<int>("reel");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("reel 1") << 1 << "Барабан 1: Бонус, Водка, Кебапче";
+        QTest::newRow("reel 4") << 4 << "Барабан 4: Скатер, x5, Наденица";
+        QTest::newRow("reel 5") << 5 << "Барабан 5: x10, Бира, Салата";
+    }
+    void aReelReadsTopToBottom() {
+        QFETCH(int, reel);
+        QFETCH(QString, read);
+        const MachineState state =
+            Screen("Bonus    Kafe  Salata  Skater    X10", "Vodka    Vodka Kartofi X5        Bira",
+                   "Kebapche Bonus Bonus   Nadenitsa Salata");
+        QCOMPARE(QString::fromStdString(ReelPhrase(state, reel)), read);
+    }
+
     // A screen reader moves through the legend an item at a time: the heading, the ten paying
-    // symbols dearest first, the special symbols, then a heading and one item per line, then the
-    // rules page.
+    // symbols dearest first, the special symbols, the rules page, then a heading and one item per
+    // line.
     void theLegendIsItemsToMoveThrough() {
         const std::vector<std::string> items = PayTableItems();
         QCOMPARE(items.size(), std::size_t{1 + 10 + 4 + 50 + 11});
@@ -130,43 +147,44 @@ private slots:
                  "3, 4 или 5 Скатер навсякъде дават 10, 15 или 20 безплатни игри.");
         QString last = "Линия 50:";
         for (int row : rules::kPaylineCard.back()) last += QString(" %1").arg(row);
-        QCOMPARE(QString::fromStdString(items[64]), last + ".");
+        QCOMPARE(QString::fromStdString(items[25]), "Редове на линиите, 1 горе, 3 долу.");
+        QCOMPARE(QString::fromStdString(items[75]), last + ".");
         for (const std::string& item : items) QVERIFY(item.back() == '.');
     }
 
-    // The rules page, item by item after the lines, as the rules of play say it.
-    void theRulesCloseTheLegend_data() {
+    // The rules page, item by item after the special symbols, as the rules of play say it.
+    void theRulesFollowTheSpecialSymbols_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("text");
         const auto row = [](int item, const char* text) {
             QTest::newRow(QByteArray::number(item).constData()) << item << QString::fromUtf8(text);
         };
-        row(65, "Правила на играта.");
-        row(66,
+        row(14, "Правила на играта.");
+        row(15,
             "Всички 50 линии се изплащат при всяко завъртане, каквото и да показва ЛИНИИ: "
             "ЛИНИИ по КАНАЛ е само общият залог.");
-        row(67, "Бонус и Скатер не плащат сами и прекъсват линията.");
-        row(68,
+        row(16, "Бонус и Скатер не плащат сами и прекъсват линията.");
+        row(17,
             "Безплатните игри се въртят сами, през секунда и без залог; Скатер в тях добавя "
             "още.");
-        row(69, "Бонус играта: изберете една от пет бутилки, те крият умножителите от 1 до 5.");
-        row(70,
+        row(18, "Бонус играта: изберете една от пет бутилки, те крият умножителите от 1 до 5.");
+        row(19,
             "После отваряйте чаши: 15 чаши крият пет суми по три пъти, броя на Бонус по 5, "
             "10, 20, 50 и 150, и първата сума, открита три пъти, печели.");
-        row(71, "Бонус печалбата е КАНАЛ по умножителя по сумата.");
-        row(72, "ДУБЪЛ залага печалбата: познайте ВОДКА или БИРА, едно от две.");
-        row(73,
+        row(20, "Бонус печалбата е КАНАЛ по умножителя по сумата.");
+        row(21, "ДУБЪЛ залага печалбата: познайте ВОДКА или БИРА, едно от две.");
+        row(22,
             "Всяко познаване вдига сумата на 2, 4, 8, 16, 32, 64 и накрая 300 пъти "
             "печалбата; грешка губи всичко.");
-        row(74, "ЖОКЕР печели една стъпка без познаване, веднъж до затварянето на играта.");
-        row(75, "ЗАПИС прибира стигнатата сума по всяко време.");
+        row(23, "ЖОКЕР печели една стъпка без познаване, веднъж до затварянето на играта.");
+        row(24, "ЗАПИС прибира стигнатата сума по всяко време.");
         // The special symbols keep their place among the pays.
         row(11,
             "x2 на барабани 2 и 3, x5 на барабан 4 и x10 на барабан 5 заместват символа на "
             "линията и умножават печалбата.");
         row(13, "3 или повече Бонус навсякъде отварят бонус играта.");
     }
-    void theRulesCloseTheLegend() {
+    void theRulesFollowTheSpecialSymbols() {
         QFETCH(int, item);
         QFETCH(QString, text);
         const std::vector<std::string> items = PayTableItems();
