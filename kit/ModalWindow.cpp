@@ -62,10 +62,6 @@ void ModalWindow::TellPrompt() {
     prompt_.clear();
 }
 
-void ModalWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) TellPromptIfActive();
-}
 
 void ModalWindow::done(int result) {
     InputGate::DeliverQueuedInputBeforeClosing(*this);
@@ -86,10 +82,12 @@ void ModalWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-// A desktop may minimise a window whatever its buttons (a key of its own, a taskbar click). The
-// window comes back once the state change has been handled.
+// The prompt is told once the window has the keyboard. And a desktop may minimise a window
+// whatever its buttons (a key of its own, a taskbar click): the window comes back once the state
+// change has been handled.
 void ModalWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) TellPromptIfActive();
     if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || !isMinimized()) return;

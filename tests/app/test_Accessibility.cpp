@@ -108,12 +108,12 @@ private slots:
         QCOMPARE(Buttons(Form1()),
                  QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
                               "[ПЕЧАЛБА 0]", "СТАРТ", "[ДУБЪЛ]", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +",
-                              "КАНАЛ -", "КАНАЛ +", "[Банкноти]", "ЗВУК включен"}));
+                              "КАНАЛ -", "КАНАЛ +", "[Банкноти]", "ИСТОРИЯ", "ЗВУК включен"}));
         Form1().DisableControls();
         QCOMPARE(Buttons(Form1()),
                  QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
                               "[ПЕЧАЛБА 0]", "[СТАРТ]", "[ДУБЪЛ]", "[ТАБЛИЦА]", "[ЛИНИИ -]",
-                              "[ЛИНИИ +]", "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]",
+                              "[ЛИНИИ +]", "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]", "[ИСТОРИЯ]",
                               "ЗВУК включен"}));  // the sound can be muted at any moment
         State().WinAmount = 30;
         State().Balance = 4980;
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(Buttons(Form1()),
                  QStringList({"БАЛАНС 4980", "ЛИНИИ 49", "КАНАЛ 2", "ОБЩ ЗАЛОГ 98", "ПЕЧАЛБА 30",
                               "СТАРТ", "ДУБЪЛ", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",
-                              "КАНАЛ +", "Банкноти", "ЗВУК включен"}));
+                              "КАНАЛ +", "Банкноти", "ИСТОРИЯ", "ЗВУК включен"}));
         // A click on a meter box or the banknotes is Double, and they say so.
         for (Picture* doubles : {Form1().ImageBalans, Form1().ImagePechalba, Form1().Image27})
             QCOMPARE(Described(doubles)->text(QAccessible::Description), QString("ДУБЪЛ"));
@@ -218,6 +218,8 @@ private slots:
                                   "Table: Барабани",
                                   "StaticText: Безплатни игри",
                                   "Button: [Банкноти]",
+                                  "StaticText: Сесия",
+                                  "Button: ИСТОРИЯ",
                                   "Button: ЗВУК включен",
                                   "StatusBar: "};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;

@@ -68,8 +68,8 @@ class RandomPlayer {
 public:
     RandomPlayer(Program& program, std::uint64_t seed, std::uint64_t events)
         : program_(program), dice_(seed), eventsWanted_(events) {
-        windows_ = {&program.Form1, &program.Form2, &program.Form3,
-                    &program.Form4, &program.Form5, &program.Form6};
+        windows_ = {&program.Form1, &program.Form2, &program.Form3, &program.Form4,
+                    &program.Form5, &program.Form6, &program.Recall};
         program.Form1.Pause.SetSleep([this](QWidget& window, int) {
             ++pauses;
             // The player goes on clicking while the program holds still.
@@ -187,6 +187,8 @@ private:
             hand_.Click(*program_.Form3.findChildren<Picture*>()[Roll(0, 4)]);
         } else if (program_.Form2.isVisible()) {
             hand_.CloseBox(program_.Form2);
+        } else if (program_.Recall.isVisible()) {
+            hand_.CloseBox(program_.Recall);
         } else if (Busy()) {
             QTimer::singleShot(0, [this] { LetTimePass(); });
         } else {

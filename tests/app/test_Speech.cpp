@@ -144,7 +144,7 @@ private slots:
             << QList<int>{Qt::Key_M, u'М'} << QStringList{"Звук изключен.", "Звук включен."};
         // Tab's moves are the screen reader's to tell; the round's end, no button, is the game's.
         QTest::newRow("a Tab round")
-            << QList<int>(8, Qt::Key_Tab) << QStringList{"СТАРТ: интервал."};
+            << QList<int>(9, Qt::Key_Tab) << QStringList{"СТАРТ: интервал."};
         QTest::newRow("how to play")
             << QList<int>{Qt::Key_F2}
             << QStringList{
@@ -235,9 +235,11 @@ private slots:
             if (spin < 10) QVERIFY2(news[0].size() <= 20, qPrintable(news[0]));
             // R during the run tells where it stands, short, not the whole last result.
             if (spin == 4) {
+                Form1().Timer3->stop();  // the next free spin waits until R is answered
                 hand.Key(Form1(), Qt::Key_R);
                 TakeQueuedInput();
                 QCOMPARE(Heard(), QStringList{"Игра 4 от 10. Печалба 15. Общо 15."});
+                Form1().Timer3->start();
             }
         }
     }

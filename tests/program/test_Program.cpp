@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(run.code, 0);
         QCOMPARE(run.errors, QString());
         const QStringList lines = run.output.split('\n');
-        QCOMPARE(lines.first(), QStringLiteral("Usage: zebrovanta [--help | --version | --mute]"));
+        QCOMPARE(lines.first(), QStringLiteral("Usage: zebrovanta [--help | --version | "
+                                               "[--reality-check MINUTES] [--mute]]"));
         for (const QString option : {"  --help ", "  --version ", "  --mute "}) {
             QVERIFY2(std::any_of(lines.begin(), lines.end(),
                                  [&](const QString& line) { return line.startsWith(option); }),
