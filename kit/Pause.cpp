@@ -22,8 +22,13 @@ void BlockingPause::operator()(QWidget& window, int milliseconds, const QString&
         sleep_(window, milliseconds);
     else
         RepaintAndHold(window, milliseconds, [this, &window, &busy](ulong timestamp) {
-            if (busy.isEmpty() || timestamp <= lastBusyKey_) return;
-            lastBusyKey_ = timestamp;
+            if (busy.isEmpty()) return;
+            // A key without a time stamp (a screen reader's bridge made the copy) is offered
+            // only once.
+            if (timestamp != 0) {
+                if (timestamp <= lastBusyKey_) return;
+                lastBusyKey_ = timestamp;
+            }
             Announce(window, busy);
         });
 }

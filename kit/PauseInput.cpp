@@ -59,6 +59,13 @@ QWindow* OpenTarget(const Queue::KeyEvent& key) {
     return window;
 }
 
+// A key a screen reader's bridge handed back during a pause, put back for after it: when a
+// later pause holds it again it is not news.
+class KeptKey : public QKeyEvent {
+public:
+    explicit KeptKey(const QKeyEvent& key) : QKeyEvent(key) {}
+};
+
 bool IsKey(const QEvent& event) {
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
@@ -119,10 +126,11 @@ bool PauseInput::eventFilter(QObject* watched, QEvent* event) {
         reachedWindow_ = true;  // no screen reader took it: it waits in the queue
         return true;
     }
-    handedBack_.emplace_back(qobject_cast<QWindow*>(watched),
-                             static_cast<QKeyEvent*>(event->clone()));
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat() && keyKept_)
+    const bool keptBefore = dynamic_cast<const KeptKey*>(key) != nullptr;
+    handedBack_.emplace_back(qobject_cast<QWindow*>(watched), std::make_unique<KeptKey>(*key));
+    // Qt's bridge hands back a copy without the key's time stamp (0).
+    if (!keptBefore && key->type() == QEvent::KeyPress && !key->isAutoRepeat() && keyKept_)
         keyKept_(key->timestamp());
     return true;
 }

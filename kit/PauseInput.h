@@ -31,7 +31,8 @@ public:
     // From now until it is destroyed, the program takes input as a pause does. `keyKept` is
     // called with the time stamp of every key press of the player's the pause keeps for the game
     // (one a screen reader did not take as its own), so the player can be told the game is busy;
-    // a key held through an earlier pause is offered again, with its own time stamp.
+    // a key held through an earlier pause is offered again, with its own time stamp. A key a
+    // screen reader's bridge handed back has no time stamp (0) and is offered only once.
     explicit PauseInput(std::function<void(ulong timestamp)> keyKept = {});
     // Puts the input kept back where the program takes it next, in the order it came.
     ~PauseInput() override;

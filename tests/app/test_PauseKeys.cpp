@@ -31,7 +31,8 @@ enum class Reader { None, LeavesKeysToTheGame, TakesTheKeys };
 
 // Qt's accessibility bridge as it works with Orca: installed on the application after the
 // program's own filters, so it sees each key first; a key from the window system is taken and
-// either kept (the screen reader's own) or posted back to its window.
+// either kept (the screen reader's own) or posted back to its window, as a copy made the way
+// Qt's bridge makes it: without the key's time stamp.
 class BridgeStandIn : public QObject {
 public:
     BridgeStandIn(bool handsBack, const QElapsedTimer& clock)
@@ -51,7 +52,12 @@ protected:
         if (!key || !event->spontaneous() || !watched->isWindowType()) return false;
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         heard.push_back({keyEvent->key(), event->type(), clock_.elapsed()});
-        if (handsBack_) QCoreApplication::postEvent(watched, keyEvent->clone());
+        if (handsBack_)
+            QCoreApplication::postEvent(
+                watched, new QKeyEvent(keyEvent->type(), keyEvent->key(), keyEvent->modifiers(),
+                                       keyEvent->nativeScanCode(), keyEvent->nativeVirtualKey(),
+                                       keyEvent->nativeModifiers(), keyEvent->text(),
+                                       keyEvent->isAutoRepeat(), keyEvent->count()));
         return true;
     }
 
