@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,7 +36,6 @@
 #include "kit/Accessible.h"
 #include "kit/Artwork.h"
 #include "kit/InputGate.h"
-#include "kit/Picture.h"
 
 using namespace zebrovanta;
 using namespace zebrovanta::testing;
@@ -124,10 +124,11 @@ const std::vector<Step>& Steps() {
          Act::SpinToNothing,
          "Escape space",
          {"Няма печалба. Баланс 8190"}},
-        // Tab's round at rest: the four arrows, ТАБЛИЦА, СТАРТ, the speaker, then no button.
+        // Tab's round at rest: the four arrows, ТАБЛИЦА, СТАРТ, the speaker, ИСТОРИЯ, then no
+        // button.
         {"a Tab round ends on no button",
          Act::KeysOnTheMachine,
-         "Tab Tab Tab Tab Tab Tab Tab Tab",
+         "Tab Tab Tab Tab Tab Tab Tab Tab Tab",
          {"ЛИНИИ -", "ТАБЛИЦА", "СТАРТ: интервал"}},
         {"Space after the round spins", Act::SpinToNothing, "space", {"Няма печалба. Баланс 8090"}},
     };
@@ -312,6 +313,32 @@ private:
 
 }  // namespace
 
+// Counts the pay table's page turns made by keys that reach it, by any way: Orca's reading
+// keys (the keypad's Page Up among them) may reach the table when Orca answers late, but must
+// not turn its page.
+class PageTurnsByKeys : public QObject {
+public:
+    explicit PageTurnsByKeys(TForm2& table) : table_(table), rules_(table.ShowsRules()) {}
+    int turns = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            (watched == &table_ || table_.isAncestorOf(static_cast<QWidget*>(watched))))
+            // Looked at once the key has been handled.
+            QTimer::singleShot(0, this, [this] {
+                if (table_.ShowsRules() == rules_) return;
+                rules_ = table_.ShowsRules();
+                ++turns;
+            });
+        return false;
+    }
+
+private:
+    TForm2& table_;
+    bool rules_;
+};
+
 class OrcaSpeechTest : public QObject {
     Q_OBJECT
 public:
@@ -328,8 +355,8 @@ private:
     QString readingKeyFile;
     QStringList stumbles;  // what did not happen in time
     bool played = false;
-    int payTableTurns = 0;  // the page button's presses, from the pay table's first opening
-    int payTableTurnsBefore = 0, payTableTurnsByReview = 0;
+    std::unique_ptr<PageTurnsByKeys> pageKeys;  // during Orca's flat review of the pay table
+    int payTableTurnsByReview = 0;
 
     TForm1& Form1() { return program->Form1; }
     bool IsOpen(const QWidget& window) {
@@ -530,18 +557,20 @@ private:
                     "the pay table", [this] { return IsOpen(program->Form2); }, 5000);
                 UntilSaid(step.words.last(), index, 10000);
                 Sleep(1000);
-                // Orca keeps its reading keys: none of them may turn the table's page.
-                Do([this] {
-                    connect(program->Form2.PageButton, &Picture::clicked, this,
-                            [this] { ++payTableTurns; });
-                });
                 break;
             case Act::FlatReview:
-                Do([this] { payTableTurnsBefore = payTableTurns; });
+                // Orca's reading keys never turn the table's page.
+                Do([this] {
+                    pageKeys = std::make_unique<PageTurnsByKeys>(program->Form2);
+                    qApp->installEventFilter(pageKeys.get());
+                });
                 Press(step.keys);
                 UntilSaid(step.words.last(), index, 15000);
                 Sleep(500);
-                Do([this] { payTableTurnsByReview = payTableTurns - payTableTurnsBefore; });
+                Do([this] {
+                    payTableTurnsByReview = pageKeys->turns;
+                    pageKeys.reset();
+                });
                 break;
         }
     }
@@ -566,11 +595,21 @@ private:
                 ++next;
                 since.restart();
             }
-            if (next == agenda.size()) session.quit();
-        });
-        QTimer::singleShot(200000, &session, [this, &session] {
-            stumbles << "the end of the session";
+            if (next < agenda.size()) return;
+            // A window the session did not expect (a key that pressed a button it did not
+            // mean) runs its own event loop, inside which this one cannot end: it is closed,
+            // and named, until none is left.
+            if (QWidget* open = QApplication::activeModalWidget()) {
+                const QString name = "a window left open: " + open->windowTitle();
+                if (!stumbles.contains(name)) stumbles << name;
+                open->close();
+                return;
+            }
             session.quit();
+        });
+        QTimer::singleShot(200000, &session, [this] {
+            stumbles << "the end of the session";
+            next = agenda.size();
         });
         runner.start(50);
         session.exec();
