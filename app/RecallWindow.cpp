@@ -118,7 +118,7 @@ void RecallWindow::showEvent(QShowEvent* event) {
         told.push_back(GameSentence(RecalledGame(record, 0)));
     }
     Steps->setFocus(Qt::OtherFocusReason);
-    Tell(*this, told);
+    TellWhenActive(told);
 }
 
 void RecallWindow::ShowGame(std::size_t back) {

@@ -14,6 +14,13 @@
 
 namespace zebrovanta {
 
+namespace {
+
+constexpr int kAfterActivationMs = 300;     // the prompt after the window has the keyboard
+constexpr int kPromptAtTheLatestMs = 1000;  // should the window never be activated
+
+}  // namespace
+
 ModalWindow::ModalWindow(QWidget* mainWindow, const QString& caption, int clientWidth,
                          int clientHeight, const QColor& colour, CaptionButtons buttons)
     : QDialog(mainWindow) {
@@ -29,9 +36,8 @@ ModalWindow::ModalWindow(QWidget* mainWindow, const QString& caption, int client
     setPalette(palette);
     setFont(GameFont(11));
     DescribeWindow(*this, QAccessible::Dialog);
-    promptAtTheLatest_.setSingleShot(true);
-    promptAtTheLatest_.setInterval(1000);
-    connect(&promptAtTheLatest_, &QTimer::timeout, this, &ModalWindow::TellPrompt);
+    promptDue_.setSingleShot(true);
+    connect(&promptDue_, &QTimer::timeout, this, &ModalWindow::TellPrompt);
 }
 
 // The window system's activation, not the widget's: a dialog shares its parent's activation
@@ -46,22 +52,25 @@ void ModalWindow::TellWhenActive(const std::vector<std::string>& phrases) {
         connect(handle, &QWindow::activeChanged, this, &ModalWindow::TellPromptIfActive,
                 Qt::UniqueConnection);
     if (HasTheKeyboard(*this))
-        TellPrompt();
+        TellPromptIfActive();
     else
-        promptAtTheLatest_.start();
+        promptDue_.start(kPromptAtTheLatestMs);
 }
 
 void ModalWindow::TellPromptIfActive() {
-    if (HasTheKeyboard(*this)) TellPrompt();
+    // Orca speaks a dialog's name some 70 ms after Qt's bridge tells it of the activation, and
+    // a prompt told at once (even a turn of the event loop later) was heard before the name: the
+    // prompt waits a moment more, so the reader has the window's name first and the prompt
+    // right after it.
+    if (HasTheKeyboard(*this) && !prompt_.empty()) promptDue_.start(kAfterActivationMs);
 }
 
 void ModalWindow::TellPrompt() {
-    promptAtTheLatest_.stop();
+    promptDue_.stop();
     if (prompt_.empty()) return;
     Tell(*this, prompt_);
     prompt_.clear();
 }
-
 
 void ModalWindow::done(int result) {
     InputGate::DeliverQueuedInputBeforeClosing(*this);

@@ -33,9 +33,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Tells what to do in the window once it has the keyboard: a screen reader then has spoken
-    // the window's name, and the prompt follows it instead of coming first. Told after a second
-    // at the latest, should the window never be activated.
+    // Tells what to do in the window once it has the keyboard, after the screen reader has
+    // heard of the activation: the window's name is spoken first and the prompt follows it.
+    // Told after a second at the latest, should the window never be activated.
     void TellWhenActive(const std::vector<std::string>& phrases);
     // The arrow keys move the focus among the window's buttons (the bottles, the glasses).
     void LetArrowsMoveFocus() { arrowsMoveFocus_ = true; }
@@ -43,7 +43,7 @@ protected:
 private:
     bool arrowsMoveFocus_ = false;
     std::vector<std::string> prompt_;
-    QTimer promptAtTheLatest_;
+    QTimer promptDue_;
     void TellPrompt();
     void TellPromptIfActive();
 };

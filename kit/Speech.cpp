@@ -10,8 +10,9 @@ QString Sentences(const std::vector<std::string>& phrases) {
         if (phrase.empty()) continue;
         if (!sentences.isEmpty()) sentences += ' ';
         sentences += QString::fromStdString(phrase);
-        // A phrase that asks keeps its question mark; the others close with a full stop.
-        if (!sentences.endsWith('?')) sentences += '.';
+        // A phrase that asks keeps its question mark, one that ends a sentence its full stop;
+        // the others close with a full stop.
+        if (!sentences.endsWith('?') && !sentences.endsWith('.')) sentences += '.';
     }
     return sentences;
 }

@@ -69,8 +69,9 @@ enum class Act {
 struct Step {
     const char* name;
     Act act;
-    const char* keys;   // xdotool key names
-    QStringList words;  // literal substrings Orca must have said
+    const char* keys;      // xdotool key names
+    QStringList words;     // literal substrings Orca must have said
+    bool inOrder = false;  // ... in this order
 };
 
 // The session. The first spin: 50 lines at 2 a line (100); lines 1, 20 and 21 pay two vodkas, 5
@@ -81,12 +82,17 @@ const std::vector<Step>& Steps() {
         {"a stake change", Act::Keys, "Right", {"канал 2, залог 100"}},
         {"a spin's result", Act::SpinToTheBonus, "space", {"Печалба 30"}},
         {"... and the bonus it opens", Act::SpinToTheBonus, "", {"Бонус игра"}},
-        {"the bottles' prompt", Act::AwaitBottles, "", {"Изберете бутилка: клавиши 1 до 5"}},
+        // A window's name first, its prompt right after.
+        {"the bottles' prompt",
+         Act::AwaitBottles,
+         "",
+         {"Бонус dialog", "Изберете бутилка: клавиши 1 до 5"},
+         true},
         {"Orca's where-am-I answered during a bottle's pause",
          Act::ReadDuringAPause,
          "2",
          {"Бутилка 2: X4. Другите: X2, X1, X5, X3", "Бонус dialog"}},
-        {"the glasses' prompt", Act::AwaitGlasses, "", {"Изберете три чаши"}},
+        {"the glasses' prompt", Act::AwaitGlasses, "", {"Бонус dialog", "Изберете три чаши"}, true},
         {"a glass opened", Act::Keys, "Left Return", {"Чаша 15: 450"}},
         // A key while the rest uncovers: the game says what it is doing.
         {"the last two glasses, and a key while the rest uncovers",
@@ -95,7 +101,11 @@ const std::vector<Step>& Steps() {
          {"Чаша 13: 450, три еднакви. Другите: 15,", "Отваряне. Другите: 15,"}},
         {"the bonus win", Act::AwaitBonusWin, "", {"Бонус печалба 3600"}},
         {"the bonus win's OK, and the balance", Act::BackToTheMachine, "Return", {"Баланс 8530"}},
-        {"a double-up guess", Act::DoubleUpOnVodka, "", {"ВОДКА: печели 60"}},
+        {"a double-up guess",
+         Act::DoubleUpOnVodka,
+         "",
+         {"Дубъл dialog", "Дубъл 30: ВОДКА или БИРА", "ВОДКА: печели 60"},
+         true},
         {"the double-up collected", Act::Keys, "Escape", {"Дубъл: записани 60. Баланс 8560"}},
         {"a losing spin", Act::SpinToNothing, "space", {"Няма печалба. Баланс 8460"}},
         {"the sound off", Act::Keys, "m", {"Звук изключен"}},
@@ -131,6 +141,15 @@ const std::vector<Step>& Steps() {
          "Tab Tab Tab Tab Tab Tab Tab Tab Tab",
          {"ЛИНИИ -", "ТАБЛИЦА", "СТАРТ: интервал"}},
         {"Space after the round spins", Act::SpinToNothing, "space", {"Няма печалба. Баланс 8090"}},
+        // The recall, between games: the newest game first, Left the one before it.
+        {"the recall opens on the last game",
+         Act::Keys,
+         "h",
+         {"ИСТОРИЯ dialog", "ИСТОРИЯ — преглед на изиграни игри",
+          "залог 100, печалба 0, баланс 8090."},
+         true},
+        {"Left: the game before", Act::Keys, "Left", {"залог 100, печалба 0, баланс 8190."}},
+        {"Escape closes the recall", Act::BackToTheMachine, "Escape", {}},
     };
     return steps;
 }
@@ -692,9 +711,14 @@ private slots:
                                          .arg(starts[at(from)].msecsTo(spoken.at));
                 break;
             }
-        for (const QString& word : step.words)
-            QVERIFY2(heard.contains(word),
-                     qPrintable(QString("\"%1\" not among: %2").arg(word, heard)));
+        qsizetype after = 0;
+        for (const QString& word : step.words) {
+            const qsizetype at = heard.indexOf(word, step.inOrder ? after : 0);
+            QVERIFY2(at >= 0, qPrintable(QString(step.inOrder ? "\"%1\" not among, in order: %2"
+                                                              : "\"%1\" not among: %2")
+                                             .arg(word, heard)));
+            after = at + word.size();
+        }
         if (step.act == Act::FlatReview)
             QVERIFY2(payTableTurnsByReview == 0,
                      qPrintable(QString("Orca's reading keys turned the pay table's page %1 times")

@@ -279,14 +279,15 @@ private slots:
                      "no result was announced");
             result = notifications.last();
             // The announcement is the result short; the reels' description has every line.
-            if (result.startsWith("Печалба ") || result == "Няма печалба.")
+            // A loss tells the balance after its words.
+            if (result.startsWith("Печалба ") || result.startsWith("Няма печалба. Баланс "))
                 QCOMPARE(Description(reels).section(". ", 0, 0), result.section(". ", 0, 0));
             g_object_unref(reels);
             g_object_unref(start);
             const QRegularExpressionMatch won =
                 QRegularExpression("^Печалба (\\d+)\\.").match(result);
             if (won.hasMatch()) expected += won.captured(1).toLongLong();
-            QVERIFY2(result.startsWith("Печалба ") || result == "Няма печалба." ||
+            QVERIFY2(result.startsWith("Печалба ") || result.startsWith("Няма печалба. Баланс ") ||
                          result.startsWith("Безплатни игри") || result.startsWith("Бонус"),
                      qPrintable(result));
             AtspiAccessible* balance = Child(ATSPI_ROLE_PUSH_BUTTON, "БАЛАНС");
