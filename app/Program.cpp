@@ -12,8 +12,11 @@ Program::Program()
       Form5(Form1.State, &Form1),
       Form6(Form1.State, Form1.Random, Form1.Pause, Form1) {
     Form1.SetWindows(&Form2, &Form3, &Form4, &Form5, &Form6);
-    // The speaker sits in the machine's top right corner, beside the reels; Tab reaches it last.
-    QWidget::setTabOrder(Form1.ImageStart, MakeSoundButton(Form1, Sounds, 737, 8));
+    // The speaker sits in the machine's top right corner, beside the reels, and the music's note
+    // beside it; Tab reaches them last.
+    Picture* speaker = MakeSoundButton(Form1, Sounds, 737, 8);
+    QWidget::setTabOrder(Form1.ImageStart, speaker);
+    QWidget::setTabOrder(speaker, MakeMusicButton(Form1, Sounds, 697, 8));
     // In the order a player meets them: the greyed buttons of the first spin, the double-up after
     // a win, then the bonus chain's windows.
     for (const LazyArtwork* button : {&Form1.Image17, &Form1.Image18, &Form1.Image19,

@@ -12,11 +12,18 @@
 
 namespace {
 
-enum class Request { Play, PlayMuted, Help, Version, Refused };
+enum class Request { Play, Help, Version, Refused };
 
-// The game takes --help, --version and --mute and nothing else. Qt's own options (-platform,
-// -style, -reverse, ...) are refused like any other, so nothing on the command line changes the
-// game; the window system is chosen with QT_QPA_PLATFORM instead. The first argument decides.
+// How the game starts to sound: --mute silences everything, --no-music the music alone.
+struct SoundOptions {
+    bool Mute = false;
+    bool NoMusic = false;
+};
+
+// The game takes --help, --version, --mute and --no-music and nothing else. Qt's own options
+// (-platform, -style, -reverse, ...) are refused like any other, so nothing on the command line
+// changes the game; the window system is chosen with QT_QPA_PLATFORM instead. The first argument
+// decides.
 Request Refuse(const char* argument) {
     std::fprintf(stderr,
                  "zebrovanta: %s '%s'\n"
@@ -25,25 +32,34 @@ Request Refuse(const char* argument) {
     return Request::Refused;
 }
 
-Request ReadCommandLine(int argc, char* argv[]) {
+Request ReadCommandLine(int argc, char* argv[], SoundOptions& sound) {
     if (argc < 2) return Request::Play;
     const std::string_view argument = argv[1];
     if (argument == "--help") return Request::Help;
     if (argument == "--version") return Request::Version;
-    // --mute plays: anything after it is refused like any other argument.
-    if (argument == "--mute") return argc == 2 ? Request::PlayMuted : Refuse(argv[2]);
-    return Refuse(argv[1]);
+    // --mute and --no-music play, in either order, each once; anything else is refused.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--mute" && !sound.Mute)
+            sound.Mute = true;
+        else if (option == "--no-music" && !sound.NoMusic)
+            sound.NoMusic = true;
+        else
+            return Refuse(argv[i]);
+    }
+    return Request::Play;
 }
 
 void PrintHelp() {
     std::printf(
-        "Usage: zebrovanta [--help | --version | --mute]\n"
+        "Usage: zebrovanta [--help | --version | [--mute] [--no-music]]\n"
         "Zebrovanta, a video slot machine with Bulgarian foods and drinks, played with play\n"
         "money. Without options it opens the machine.\n"
         "\n"
         "  --help     print this help and exit\n"
         "  --version  print the version and exit\n"
         "  --mute     start without sound (M or the speaker button turns it on)\n"
+        "  --no-music start without music (N or the note button turns it on)\n"
         "\n"
         "Keys (letters in Latin or Cyrillic):\n"
         "  Tab, Shift+Tab   move the focus among the buttons that act now\n"
@@ -51,7 +67,8 @@ void PrintHelp() {
         "  Machine:   Space or Return Start (СТАРТ), Up/Down lines (ЛИНИИ +/-),\n"
         "             Right/Left stake per line (КАНАЛ +/-), D or Д Double (ДУБЪЛ),\n"
         "             F1 pay table (ТАБЛИЦА), R or Р the last result in full,\n"
-        "             M or М sound on or off, Escape no button focused\n"
+        "             M or М sound on or off, N or Н music on or off,\n"
+        "             Escape no button focused\n"
         "  Pay table: Page Down, Page Up the rules (ПРАВИЛА) and back; Escape closes it\n"
         "  Bottles:   1 to 5 pick a bottle; arrows move the focus\n"
         "  Glasses:   arrows move the focus, Space or Return opens the glass\n"
@@ -63,7 +80,8 @@ void PrintHelp() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const Request request = ReadCommandLine(argc, argv);
+    SoundOptions sound;
+    const Request request = ReadCommandLine(argc, argv, sound);
     switch (request) {
         case Request::Help:
             PrintHelp();
@@ -74,7 +92,6 @@ int main(int argc, char* argv[]) {
         case Request::Refused:
             return 2;
         case Request::Play:
-        case Request::PlayMuted:
             break;
     }
     // Qt aborts when its platform's plugin is missing or its display does not answer.
@@ -99,7 +116,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(
         QIcon(zebrovanta::Artwork("main/cherries", app.devicePixelRatio())));
     zebrovanta::Program program;
-    program.Sounds.SetMuted(request == Request::PlayMuted);
+    program.Sounds.SetMuted(sound.Mute);
+    program.Sounds.SetMusicOn(!sound.NoMusic);
     program.Sounds.OpenAfterFirstFrame();
     program.Form1.show();
     return QApplication::exec();

@@ -84,6 +84,7 @@ void TForm3::FormShow() {
     }
     OpenBottlePick(Pick, State, Random);
     PlaySound(*this, Cue::BonusStart);
+    PlayMusic(*this, Music::Feature);  // the bonus chain's, until the machine's turn again
     Picture::ShowWhichAct(*this);
     Tell(*this, {BottlePickPrompt()});
 }
@@ -106,7 +107,7 @@ void TForm3::RevealBottles() {
         multipliers.push_back(
             {&MultiplierLabel(bottle),
              MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)])});
-    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs, Cue::BottleUncover);
+    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs, BottleUncoverCues());
     accept();
 }
 
