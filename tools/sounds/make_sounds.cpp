@@ -292,9 +292,7 @@ struct Recipe {
 const Recipe kRecipes[] = {
     // a soft tap of a wooden key
     {Cue::Press,
-     [] {
-         return Synth(0.06).Strike(0, 1400, 1, 0.008, kMarimba).Thump(0, 180, 0.6, 0.01).Take();
-     }},
+     [] { return Synth(0.06).Strike(0, 1400, 1, 0.008, kMarimba).Thump(0, 180, 0.6, 0.01).Take(); }},
     // a swish and three notes up: off they go
     {Cue::SpinStart,
      [] {
@@ -308,10 +306,7 @@ const Recipe kRecipes[] = {
     {Cue::Land3, [] { return Landing(E4); }},
     {Cue::Land4, [] { return Landing(G4); }},
     {Cue::Land5, [] { return Landing(A4, 0.3, 0.07, 80, 1.1, 0.04); }},
-    {Cue::WinSmall,
-     [] {
-         return Synth(0.4).Run(0, 0.08, {C5, E5}, 0.8, 0.12, kMarimba).Take();
-     }},
+    {Cue::WinSmall, [] { return Synth(0.4).Run(0, 0.08, {C5, E5}, 0.8, 0.12, kMarimba).Take(); }},
     {Cue::WinMedium,
      [] {
          return Synth(0.8)
@@ -347,9 +342,7 @@ const Recipe kRecipes[] = {
              .Take();
      }},
     {Cue::FreeSpinsMore,
-     [] {
-         return Synth(0.5).Run(0, 0.04, {G5, A5, C6, D6, E6}, 0.6, 0.1, kMarimba).Take();
-     }},
+     [] { return Synth(0.5).Run(0, 0.04, {G5, A5, C6, D6, E6}, 0.6, 0.1, kMarimba).Take(); }},
     // the cork pops and the bottle breathes out
     {Cue::BottlePick,
      [] {
@@ -396,15 +389,10 @@ const Recipe kRecipes[] = {
              .Strike(0.11, 900, 0.8, 0.012, kMarimba)
              .Take();
      }},
-    {Cue::DoubleWin,
-     [] {
-         return Synth(0.4).Run(0, 0.07, {E5, B5}, 0.8, 0.12, kMarimba).Take();
-     }},
+    {Cue::DoubleWin, [] { return Synth(0.4).Run(0, 0.07, {E5, B5}, 0.8, 0.12, kMarimba).Take(); }},
     // soft notes falling, not a buzzer
     {Cue::DoubleLose,
-     [] {
-         return Synth(0.7).Run(0, 0.13, {E4, C4, A3}, 0.8, 0.14, kMarimba).Take();
-     }},
+     [] { return Synth(0.7).Run(0, 0.13, {E4, C4, A3}, 0.8, 0.14, kMarimba).Take(); }},
     // coins
     {Cue::DoubleCollect,
      [] {
