@@ -458,8 +458,9 @@ private slots:
     }
 
     // The music's loops: well under the sounds (-35 dBFS RMS, 12 dB under), a few seconds
-    // long, and round: the last sample leads into the first as any sample into the next
-    // (a note cut at the end would jump).
+    // long, and round: the last sample leads into the first as the loop's last millisecond
+    // moves from sample to sample. A loop made straight would start from nothing while its end
+    // still rings, a step of tens where the ringing moves by a few.
     void theMusicLoopsSitUnderTheSoundsAndJoinThemselves_data() {
         QTest::addColumn<int>("music");
         QTest::newRow("base") << int(Music::Base);
@@ -476,17 +477,16 @@ private slots:
         const qsizetype count = (data.size() - 44) / 2;
         QVERIFY2(count > 44100 * 4 && count < 44100 * 20, name);
         double energy = 0;
-        int steepest = 0;  // the largest step from one sample to the next inside the loop
-        for (qsizetype i = 0; i < count; ++i) {
+        for (qsizetype i = 0; i < count; ++i)
             energy += (samples[i] / 32768.0) * (samples[i] / 32768.0);
-            if (i > 0) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
-        }
         const double rmsDb = 10 * std::log10(energy / double(count));
         QVERIFY2(std::abs(rmsDb - -35.0) < 1.0, qPrintable(QString("%1 dBFS RMS").arg(rmsDb)));
+        int ending = 0;  // the largest step within the loop's last millisecond
+        for (qsizetype i = count - 44100 / 1000; i < count; ++i)
+            ending = std::max(ending, std::abs(samples[i] - samples[i - 1]));
         const int seam = std::abs(samples[0] - samples[count - 1]);
-        QVERIFY2(
-            seam <= steepest / 4,
-            qPrintable(QString("the seam steps %1, the loop at most %2").arg(seam).arg(steepest)));
+        QVERIFY2(seam <= 2 * ending + 2,
+                 qPrintable(QString("the seam steps %1, the loop's end %2").arg(seam).arg(ending)));
     }
 
     // The mixer plays a loop round and round without a seam under the sounds; a new loop
