@@ -22,8 +22,8 @@ struct SoundOptions {
 
 // The game takes --help, --version, --mute and --no-music and nothing else. Qt's own options
 // (-platform, -style, -reverse, ...) are refused like any other, so nothing on the command line
-// changes the game; the window system is chosen with QT_QPA_PLATFORM instead. The first argument
-// decides.
+// changes the game; the window system is chosen with QT_QPA_PLATFORM instead. --help and
+// --version answer when they come first, whatever follows.
 Request Refuse(const char* argument) {
     std::fprintf(stderr,
                  "zebrovanta: %s '%s'\n"
