@@ -272,12 +272,12 @@ Wave GlassRoll() {
 }
 
 // The six seconds after the last uncovering: a clock's tick and tock every half second over a
-// heartbeat, dying away as the window closes.
+// heartbeat, softening toward the window's close; its last beat falls just before it.
 Wave LingerPulse() {
-    Synth s(5.8);
-    for (int beat = 0; beat < 11; ++beat) {
+    Synth s(5.95);
+    for (int beat = 0; beat < 12; ++beat) {
         const double at = 0.25 + 0.5 * beat;
-        const double fade = 1.0 - 0.06 * beat;
+        const double fade = 1.0 - 0.04 * beat;
         s.Strike(at, beat % 2 == 0 ? 1500 : 1150, 0.5 * fade, 0.012, kMarimba);
         s.Thump(at, 60, 0.6 * fade, 0.06);
     }
