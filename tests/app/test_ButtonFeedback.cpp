@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(Pointers(Form1()),
                  QStringList({"[БАЛАНС]", "[ЛИНИИ]", "[КАНАЛ]", "[ОБЩ ЗАЛОГ]", "[ПЕЧАЛБА]", "СТАРТ",
                               "[ДУБЪЛ]", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -", "КАНАЛ +",
-                              "[Банкноти]", "ЗВУК"}));
+                              "[Банкноти]", "ЗВУК", "МУЗИКА"}));
         draws.reset();  // the spin draws from the real source
         hand.Click(*Form1().ImageStart);
         TakeQueuedInput();
@@ -114,13 +114,14 @@ private slots:
         QCOMPARE(Pointers(Form1()),
                  QStringList({"[БАЛАНС]", "[ЛИНИИ]", "[КАНАЛ]", "[ОБЩ ЗАЛОГ]", "[ПЕЧАЛБА]",
                               "[СТАРТ]", "[ДУБЪЛ]", "[ТАБЛИЦА]", "[ЛИНИИ -]", "[ЛИНИИ +]",
-                              "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]", "ЗВУК"}));
+                              "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]", "ЗВУК", "МУЗИКА"}));
         Form1().Timer1->stop();
         State().WinAmount = 20;
         Form1().EnableControls();  // as a spin that won ends
-        QCOMPARE(Pointers(Form1()), QStringList({"БАЛАНС", "ЛИНИИ", "КАНАЛ", "ОБЩ ЗАЛОГ", "ПЕЧАЛБА",
-                                                 "СТАРТ", "ДУБЪЛ", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +",
-                                                 "КАНАЛ -", "КАНАЛ +", "Банкноти", "ЗВУК"}));
+        QCOMPARE(Pointers(Form1()),
+                 QStringList({"БАЛАНС", "ЛИНИИ", "КАНАЛ", "ОБЩ ЗАЛОГ", "ПЕЧАЛБА", "СТАРТ", "ДУБЪЛ",
+                              "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -", "КАНАЛ +", "Банкноти",
+                              "ЗВУК", "МУЗИКА"}));
     }
 
     // The bottles point while the pick is open and no longer once one is picked; an opened

@@ -196,22 +196,24 @@ private slots:
 
     // Tab and Shift+Tab visit the buttons that act now, the controls before the meters, round the
     // end; at rest the meter boxes and the banknotes (which are Double) are grey and left out. The
-    // speaker comes last.
+    // speaker and the music's note come last.
     void tabVisitsTheButtonsThatAct_data() {
         QTest::addColumn<bool>("afterAWin");
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("visited");
         QTest::newRow("at rest") << false << false
-                                 << QStringList{"ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",      "КАНАЛ +",
-                                                "ТАБЛИЦА", "СТАРТ",   "ЗВУК включен", "ЛИНИИ -"};
+                                 << QStringList{"ЛИНИИ -",      "ЛИНИИ +",         "КАНАЛ -",
+                                                "КАНАЛ +",      "ТАБЛИЦА",         "СТАРТ",
+                                                "ЗВУК включен", "МУЗИКА включена", "ЛИНИИ -"};
         QTest::newRow("at rest, backwards")
-            << false << true
-            << QStringList{"ЗВУК включен", "СТАРТ", "ТАБЛИЦА", "КАНАЛ +", "КАНАЛ -", "ЛИНИИ +"};
+            << false << true << QStringList{"МУЗИКА включена", "ЗВУК включен", "СТАРТ",
+                                            "ТАБЛИЦА",         "КАНАЛ +",      "КАНАЛ -"};
         QTest::newRow("after a win")
             << true << false
-            << QStringList{"ЛИНИИ -",      "ЛИНИИ +",    "КАНАЛ -",     "КАНАЛ +",      "ТАБЛИЦА",
-                           "ДУБЪЛ",        "СТАРТ",      "БАЛАНС 5010", "ЛИНИИ 50",     "КАНАЛ 1",
-                           "ОБЩ ЗАЛОГ 50", "ПЕЧАЛБА 10", "Банкноти",    "ЗВУК включен", "ЛИНИИ -"};
+            << QStringList{"ЛИНИИ -",  "ЛИНИИ +",      "КАНАЛ -",         "КАНАЛ +",
+                           "ТАБЛИЦА",  "ДУБЪЛ",        "СТАРТ",           "БАЛАНС 5010",
+                           "ЛИНИИ 50", "КАНАЛ 1",      "ОБЩ ЗАЛОГ 50",    "ПЕЧАЛБА 10",
+                           "Банкноти", "ЗВУК включен", "МУЗИКА включена", "ЛИНИИ -"};
     }
     void tabVisitsTheButtonsThatAct() {
         QFETCH(bool, afterAWin);
