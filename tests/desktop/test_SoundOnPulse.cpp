@@ -557,6 +557,8 @@ private slots:
         QTest::mouseClick(machine.ImageStart, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(okAt != 0 && !program->Form5.isVisible(), 60000);
         QCOMPARE(machine.State.BonusBottle, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!machine.Timer1->isActive() && machine.State.StartEnabled, 5000);
+        QCOMPARE(program->Sounds.MusicNow(), Music::Base);  // the chain's loop is over
         const auto stop =
             std::find_if(frames.played.begin(), frames.played.end(),
                          [](const auto& cue) { return cue.first == Cue::BonusSymbols; });
