@@ -14,9 +14,11 @@ Program::Program()
       Form6(Form1.State, Form1.Random, Form1.Pause, Form1) {
     Form1.SetWindows(&Form2, &Form3, &Form4, &Form5, &Form6);
     Form1.SetRecordWindows(&Recall, &RealityCheck);
-    // The speaker sits in the machine's top right corner, beside the reels; Tab reaches it last.
+    // The speaker sits in the machine's top right corner, beside the reels, and the music's note
+    // beside it; Tab reaches them last, before ИСТОРИЯ.
     Picture* speaker = MakeSoundButton(Form1, Sounds, 737, 8);
     QWidget::setTabOrder(Form1.ImageStart, speaker);
+    QWidget::setTabOrder(speaker, MakeMusicButton(Form1, Sounds, 697, 8));
     // The player hears what M or the speaker did, after the button has switched the sound.
     QObject::connect(speaker, &Picture::clicked, &Form1,
                      [this] { Tell(Form1, {SoundPhrase(Sounds.Muted())}); });

@@ -478,7 +478,7 @@ void TForm1::FinishSpin() {
     if (CreditLineWin(State) > 0) DrawWinLines();
     RefreshMeters();
     PaintBox1->ShowResult(QString::fromStdString(SpinSummary(State)));
-    PlaySounds(*this, SpinResultCues(State));
+    PlaySounds(*this, SpinResultCues(State, FreeRun));
     MarkTriggers(true);
     std::int64_t bonusWin = 0;
     if (BonusChainDue(State)) {
@@ -500,7 +500,8 @@ void TForm1::FinishSpin() {
     const std::uint32_t award = FreeSpinAward(CountSkater(State));
     AwardFreeSpins(State);
     LastFreeSpinNews = FinishSpinInRun(FreeRun, State.WinAmount + bonusWin, award, State.FreeSpins);
-    PlaySound(*this, FreeSpinsCue(LastFreeSpinNews));
+    PlaySound(*this, FreeSpinsCue(LastFreeSpinNews, State.TotalBet));
+    PlayMusic(*this, MusicFor(FreeRun, false));  // the run began or ended, the bonus ended
     if (State.FreeSpins > 0) {
         Timer3->start();
         DisableControls();

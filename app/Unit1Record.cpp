@@ -28,8 +28,8 @@ void TForm1::BuildRecordControls() {
     SessionLine->setFont(GameFont(18));
     SessionLine->setStyleSheet("color: #1e140f;");
     SessionLine->setAccessibleName("Сесия");
-    ImageHistory = new Picture(this, 588, 12, 120, 34);
-    ImageHistory->setPicture(TextButtonFace("ИСТОРИЯ", 120, 34, devicePixelRatioF()));
+    ImageHistory = new Picture(this, 589, 12, 104, 34);
+    ImageHistory->setPicture(TextButtonFace("ИСТОРИЯ", 104, 34, devicePixelRatioF()));
     ImageHistory->MakeButton("ИСТОРИЯ", [this] { return MachineIdle(); });
     // H, or Х in a Cyrillic layout (Qt names a Cyrillic letter by its capital's code).
     ImageHistory->SetKeys({Qt::Key_H, u'Х'});

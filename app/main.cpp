@@ -12,11 +12,18 @@
 
 namespace {
 
-enum class Request { Play, PlayMuted, Help, Version, Refused };
+enum class Request { Play, Help, Version, Refused };
 
-// The game takes --help, --version and --mute and nothing else. Qt's own options (-platform,
-// -style, -reverse, ...) are refused like any other, so nothing on the command line changes the
-// game; the window system is chosen with QT_QPA_PLATFORM instead. The first argument decides.
+// How the game starts to sound: --mute silences everything, --no-music the music alone.
+struct SoundOptions {
+    bool Mute = false;
+    bool NoMusic = false;
+};
+
+// The game takes --help, --version, --mute and --no-music and nothing else. Qt's own options
+// (-platform, -style, -reverse, ...) are refused like any other, so nothing on the command line
+// changes the game; the window system is chosen with QT_QPA_PLATFORM instead. --help and
+// --version answer when they come first, whatever follows.
 Request Refuse(const char* argument) {
     std::fprintf(stderr,
                  "zebrovanta: %s '%s'\n"
@@ -25,14 +32,22 @@ Request Refuse(const char* argument) {
     return Request::Refused;
 }
 
-Request ReadCommandLine(int argc, char* argv[]) {
+Request ReadCommandLine(int argc, char* argv[], SoundOptions& sound) {
     if (argc < 2) return Request::Play;
     const std::string_view argument = argv[1];
     if (argument == "--help") return Request::Help;
     if (argument == "--version") return Request::Version;
-    // --mute plays: anything after it is refused like any other argument.
-    if (argument == "--mute") return argc == 2 ? Request::PlayMuted : Refuse(argv[2]);
-    return Refuse(argv[1]);
+    // --mute and --no-music play, in either order, each once; anything else is refused.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--mute" && !sound.Mute)
+            sound.Mute = true;
+        else if (option == "--no-music" && !sound.NoMusic)
+            sound.NoMusic = true;
+        else
+            return Refuse(argv[i]);
+    }
+    return Request::Play;
 }
 
 // --reality-check MINUTES (1 to 1440) may come first; what follows it is read as a command line
@@ -61,13 +76,14 @@ bool TakeRealityCheck(int& argc, char**& argv, int& minutes) {
 
 void PrintHelp() {
     std::printf(
-        "Usage: zebrovanta [--help | --version | [--reality-check MINUTES] [--mute]]\n"
+        "Usage: zebrovanta [--help | --version | [--reality-check MINUTES] [--mute] [--no-music]]\n"
         "Zebrovanta, a video slot machine with Bulgarian foods and drinks, played with play\n"
         "money. Without options it opens the machine.\n"
         "\n"
         "  --help     print this help and exit\n"
         "  --version  print the version and exit\n"
         "  --mute     start without sound (M or the speaker button turns it on)\n"
+        "  --no-music start without music (N or the note button turns it on)\n"
         "  --reality-check MINUTES\n"
         "             at the first game boundary after every MINUTES (1 to 1440), show the time\n"
         "             played, games, total staked, total won and the net position\n"
@@ -80,8 +96,8 @@ void PrintHelp() {
         "             Right/Left stake per line (КАНАЛ +/-), D or Д Double (ДУБЪЛ),\n"
         "             F1 pay table (ТАБЛИЦА), F2 how to play (spoken), R or Р the last\n"
         "             result in full, 1 to 5 a reel's symbols (spoken), M or М sound on\n"
-        "             or off, H or Х the recall (ИСТОРИЯ), S or С the session's net\n"
-        "             position and time, Escape no button focused\n"
+        "             or off, N or Н music on or off, H or Х the recall (ИСТОРИЯ), S or С\n"
+        "             the session's net position and time, Escape no button focused\n"
         "  Recall:    Left/Page Down older game, Right/Page Up newer game, Up/Down its steps,\n"
         "             F1 pay table, Escape closes it\n"
         "  Pay table: Up/Down the items, Page Down the rules (ПРАВИЛА), Page Up the pays;\n"
@@ -98,7 +114,8 @@ void PrintHelp() {
 int main(int argc, char* argv[]) {
     int realityMinutes = 0;
     if (!TakeRealityCheck(argc, argv, realityMinutes)) return 2;
-    const Request request = ReadCommandLine(argc, argv);
+    SoundOptions sound;
+    const Request request = ReadCommandLine(argc, argv, sound);
     switch (request) {
         case Request::Help:
             PrintHelp();
@@ -109,7 +126,6 @@ int main(int argc, char* argv[]) {
         case Request::Refused:
             return 2;
         case Request::Play:
-        case Request::PlayMuted:
             break;
     }
     // Qt aborts when its platform's plugin is missing or its display does not answer.
@@ -134,7 +150,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(
         QIcon(zebrovanta::Artwork("main/cherries", app.devicePixelRatio())));
     zebrovanta::Program program;
-    program.Sounds.SetMuted(request == Request::PlayMuted);
+    program.Sounds.SetMuted(sound.Mute);
+    program.Sounds.SetMusicOn(!sound.NoMusic);
     if (realityMinutes > 0) program.Form1.Reality = zebrovanta::RealityCheckEvery(realityMinutes);
     program.Sounds.OpenAfterFirstFrame();
     program.Form1.show();

@@ -48,14 +48,17 @@ void SetFittedPixelSize(QLabel& label, int pixelSize) {
 QString ShownText(const QLabel& label) { return label.isHidden() ? QString() : label.text(); }
 
 void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Uncovered>& values,
-                   int stepMs, int lingerMs, Cue cue, const QString& busy) {
+                   int stepMs, int lingerMs, const UncoverCues& cues, const QString& busy) {
+    PlaySound(window, cues.Whole);
     for (const Uncovered& value : values) {
+        PlaySound(window, cues.Step);
         pause(window, stepMs, busy);
         SetFittedText(*value.label, value.text);
         value.label->show();
-        PlaySound(window, cue);
+        PlaySound(window, cues.Reveal);
         Picture::ShowWhichAct(window);  // a screen reader reads the value uncovered
     }
+    PlaySound(window, cues.Linger);
     pause(window, lingerMs, busy);
 }
 

@@ -27,15 +27,17 @@ void SetFittedPixelSize(QLabel& label, int pixelSize);
 QString ShownText(const QLabel& label);
 
 // The uncovering that ends both picks: each label in turn gets its text and shows after a pause
-// of stepMs, with the sound `cue`, then a last pause of lingerMs. Each pause repaints the window
-// before it sleeps, so every value is on screen through the whole wait that follows it; the
-// sounds play through the pauses. `busy` is told to a player who presses a key meanwhile.
+// of stepMs, with the reveal's sound, then a last pause of lingerMs. Each pause repaints the
+// window before it sleeps, so every value is on screen through the whole wait that follows it.
+// The suspense beds of `cues` start before the pauses they fill: the sounds play through the
+// pauses, which hold the game but not the sound. `busy` is told to a player who presses a key
+// meanwhile.
 struct Uncovered {
     QLabel* label;
     QString text;
 };
 void UncoverInTurn(QWidget& window, BlockingPause& pause, const std::vector<Uncovered>& values,
-                   int stepMs, int lingerMs, Cue cue, const QString& busy = {});
+                   int stepMs, int lingerMs, const UncoverCues& cues, const QString& busy = {});
 
 // The ink of a value badge (a label with a ground of its own): red, deep enough to read on it.
 inline const QColor kBadgeInk{0xB0, 0x00, 0x00};

@@ -84,6 +84,7 @@ void TForm3::FormShow() {
     }
     OpenBottlePick(Pick, State, Random);
     PlaySound(*this, Cue::BonusStart);
+    PlayMusic(*this, Music::Feature);  // the bonus chain's, until the machine's turn again
     Picture::ShowWhichAct(*this);
     TellWhenActive({BottlePickPrompt()});
 }
@@ -113,7 +114,7 @@ void TForm3::RevealBottles(const QString& busy) {
         multipliers.push_back(
             {&MultiplierLabel(bottle),
              MultiplierText(Pick.Multipliers[static_cast<std::size_t>(bottle - 1)])});
-    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs, Cue::BottleUncover, busy);
+    UncoverInTurn(*this, Pause, multipliers, kUncoverMs, kLingerMs, BottleUncoverCues(), busy);
     accept();
 }
 

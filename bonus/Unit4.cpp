@@ -212,7 +212,7 @@ void TForm4::RevealGlasses(const QString& busy) {
     for (int glass = 1; glass <= kGlassCount; ++glass)
         sums.push_back(
             {&SumLabel(glass), QString::number(Pick.Values[static_cast<std::size_t>(glass - 1)])});
-    UncoverInTurn(*this, Pause, sums, kUncoverMs, kLingerMs, Cue::GlassUncover, busy);
+    UncoverInTurn(*this, Pause, sums, kUncoverMs, kLingerMs, GlassUncoverCues(), busy);
     accept();
 }
 

@@ -16,9 +16,9 @@ namespace {
 
 // The sounds' samples, straight from the program's resources (stored uncompressed): a WAV
 // file as tools/sounds writes it, a 44-byte header then 16-bit mono samples.
-std::span<const std::int16_t> CueSamples(Cue cue) {
+std::span<const std::int16_t> Samples(const char* name) {
     constexpr std::size_t kHeader = 44;
-    const QResource resource(QString(":/sounds/") + CueName(cue) + ".wav");
+    const QResource resource(QString(":/sounds/") + name + ".wav");
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
         resource.size() <= static_cast<qint64>(kHeader))
         return {};
@@ -59,12 +59,36 @@ void Sound::SetMuted(bool muted) {
     if (muted_ && player_) player_->Silence();
     if (!muted_ && openWanted_) StartPlayer();
     if (!muted_ && player_ && output_ == Output::Lost) player_->Retry();
+    PlayMusicNow();
     emit MutedChanged(muted_);
+}
+
+void Sound::SetMusicOn(bool on) {
+    if (on == musicOn_) return;
+    musicOn_ = on;
+    PlayMusicNow();
+    emit MusicOnChanged(musicOn_);
+}
+
+void Sound::SetMusic(Music music) {
+    music_ = music;
+    PlayMusicNow();
+}
+
+void Sound::PlayMusicNow() {
+    const bool heard = player_ && !muted_ && musicOn_ && output_ == Output::Playing;
+    if (player_ && (heard || musicPlaying_))
+        player_->Loop(heard ? loops_[static_cast<std::size_t>(music_)]
+                            : std::span<const std::int16_t>());
+    musicPlaying_ = heard;
 }
 
 void Sound::SetOutput(Output output) {
     if (output == output_) return;
     output_ = output;
+    // A connection made (again) starts with an empty mix: the loop goes in anew.
+    musicPlaying_ = false;
+    PlayMusicNow();
     emit OutputChanged();
 }
 
@@ -85,7 +109,9 @@ bool Sound::eventFilter(QObject* watched, QEvent* event) {
 void Sound::StartPlayer() {
     if (player_) return;
     for (int c = 0; c < kCueCount; ++c)
-        cues_[static_cast<std::size_t>(c)] = CueSamples(static_cast<Cue>(c));
+        cues_[static_cast<std::size_t>(c)] = Samples(CueName(static_cast<Cue>(c)));
+    for (int m = 0; m < kMusicCount; ++m)
+        loops_[static_cast<std::size_t>(m)] = Samples(MusicName(static_cast<Music>(m)));
     // Told on the player's thread, kept here on the game's.
     player_ = std::make_unique<SoundPlayer>([this](SoundPlayer::State state) {
         const Output output = state == SoundPlayer::State::Playing ? Output::Playing
@@ -110,6 +136,10 @@ Sound* SoundOf(const QWidget& window) {
 void PlaySound(const QWidget& window, std::optional<Cue> cue) {
     if (!cue) return;
     if (Sound* sound = SoundOf(window)) sound->Play(*cue);
+}
+
+void PlayMusic(const QWidget& window, Music music) {
+    if (Sound* sound = SoundOf(window)) sound->SetMusic(music);
 }
 
 void PlaySounds(const QWidget& window, const ResultCues& cues) {

@@ -14,7 +14,9 @@
 // no sound can play, a moment is silent; a missing sound server is told once on standard error.
 // A lost server (gone, restarted) is looked for again on the next sound or unmuting, at most
 // once every few seconds, and the speaker shows meanwhile that no sound can play.
-// The mute is kept for the run only; nothing is stored.
+// The music, a loop of the game's own under the sounds, has its own switch beside the mute; the
+// game chooses which loop plays (game/SoundCues.h). The mute silences the music too.
+// The mute and the music's switch are kept for the run only; nothing is stored.
 
 #include <QObject>
 
@@ -52,6 +54,15 @@ public:
     // Muting stops every sound at once; unmuting looks for a lost sound server again.
     void SetMuted(bool muted);
 
+    // The music plays while the sound is audible, unmuted and the music on.
+    bool MusicOn() const { return musicOn_; }
+    void SetMusicOn(bool on);
+    // The loop the game is at now; it takes over from the one playing, and plays once heard.
+    void SetMusic(Music music);
+    Music MusicNow() const { return music_; }
+    // The loop is being fed to the sound server now.
+    bool MusicPlaying() const { return musicPlaying_; }
+
     // Opens the audio path once the main window's first frame is on screen. The program calls it;
     // the window tests do not, so they play no sound.
     void OpenAfterFirstFrame();
@@ -61,6 +72,7 @@ public:
 
 signals:
     void MutedChanged(bool muted);
+    void MusicOnChanged(bool on);
     // Audible() or CannotPlay() changed.
     void OutputChanged();
 
@@ -71,12 +83,18 @@ private:
     enum class Output { Closed, Playing, Lost };
     void StartPlayer();
     void SetOutput(Output output);
+    // Starts, switches or stops the loop as the mute, the switch and the output now allow.
+    void PlayMusicNow();
 
     QWidget& mainWindow_;
     bool muted_ = false;
     bool openWanted_ = false;  // the first frame has shown and the program wants sound
     Output output_ = Output::Closed;
+    bool musicOn_ = true;
+    bool musicPlaying_ = false;
+    Music music_ = Music::Base;
     std::array<std::span<const std::int16_t>, kCueCount> cues_;
+    std::array<std::span<const std::int16_t>, kMusicCount> loops_;
     std::unique_ptr<SoundPlayer> player_;
     std::function<void(Cue)> listener_;
 };
@@ -84,6 +102,8 @@ private:
 // Plays a moment's cue, if it has one, on the sound of the program `window` belongs to (none in a
 // window made without the main window's Sound: nothing plays).
 void PlaySound(const QWidget& window, std::optional<Cue> cue);
+// Switches the program's music to the loop of the moment (nothing in a window made without it).
+void PlayMusic(const QWidget& window, Music music);
 // The sounds of a stopped screen, together: the last reel's landing, the win, the triggers.
 void PlaySounds(const QWidget& window, const ResultCues& cues);
 

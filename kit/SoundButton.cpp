@@ -34,4 +34,21 @@ Picture* MakeSoundButton(QWidget& window, Sound& sound, int left, int top) {
     return button;
 }
 
+Picture* MakeMusicButton(QWidget& window, Sound& sound, int left, int top) {
+    auto* button = new Picture(&window, left, top, 36, 36);
+    // Its value is told as the speaker's is: a screen reader hears the button's new reading.
+    const auto show = [button, &sound] {
+        button->setArtwork(sound.MusicOn() ? "main/music_on" : "main/music_off");
+        Picture::ShowWhichAct(*button->window());
+    };
+    show();
+    button->MakeButton("МУЗИКА");
+    button->ReportValue([&sound] { return QString(sound.MusicOn() ? "включена" : "изключена"); });
+    button->SetKeys({Qt::Key_N, u'Н'});
+    QObject::connect(button, &Picture::clicked, button,
+                     [&sound] { sound.SetMusicOn(!sound.MusicOn()); });
+    QObject::connect(&sound, &Sound::MusicOnChanged, button, show);
+    return button;
+}
+
 }  // namespace zebrovanta

@@ -42,6 +42,15 @@ void SoundPlayer::Play(std::span<const std::span<const std::int16_t>> sounds) {
     output_.Nudge();
 }
 
+void SoundPlayer::Loop(std::span<const std::int16_t> samples) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (state_ != State::Playing) return;
+        mixer_.SetLoop(samples);
+    }
+    output_.Nudge();
+}
+
 void SoundPlayer::Silence() {
     const std::lock_guard lock(mutex_);
     mixer_.Clear();

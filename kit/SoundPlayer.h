@@ -34,7 +34,11 @@ public:
     // Starts the sounds together, from the same sample; nothing unless playing. Their samples
     // must outlive the player.
     void Play(std::span<const std::span<const std::int16_t>> sounds);
-    // Stops every sound at once.
+    // Plays the music's loop under the sounds, taking over from the loop playing; empty: none.
+    // Nothing unless playing: a connection made again starts without it. Its samples must
+    // outlive the player.
+    void Loop(std::span<const std::int16_t> samples);
+    // Stops every sound and the loop at once.
     void Silence();
     State Now() const;
     // After a loss: connects again, unless it tried less than a few seconds ago.

@@ -108,22 +108,25 @@ private slots:
         QCOMPARE(Buttons(Form1()),
                  QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
                               "[ПЕЧАЛБА 0]", "СТАРТ", "[ДУБЪЛ]", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +",
-                              "КАНАЛ -", "КАНАЛ +", "[Банкноти]", "ИСТОРИЯ", "ЗВУК включен"}));
+                              "КАНАЛ -", "КАНАЛ +", "[Банкноти]", "ИСТОРИЯ", "ЗВУК включен",
+                              "МУЗИКА включена"}));
         Form1().DisableControls();
-        QCOMPARE(Buttons(Form1()),
-                 QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
-                              "[ПЕЧАЛБА 0]", "[СТАРТ]", "[ДУБЪЛ]", "[ТАБЛИЦА]", "[ЛИНИИ -]",
-                              "[ЛИНИИ +]", "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]", "[ИСТОРИЯ]",
-                              "ЗВУК включен"}));  // the sound can be muted at any moment
+        QCOMPARE(
+            Buttons(Form1()),
+            QStringList({"[БАЛАНС 5000]", "[ЛИНИИ 50]", "[КАНАЛ 1]", "[ОБЩ ЗАЛОГ 50]",
+                         "[ПЕЧАЛБА 0]", "[СТАРТ]", "[ДУБЪЛ]", "[ТАБЛИЦА]", "[ЛИНИИ -]", "[ЛИНИИ +]",
+                         "[КАНАЛ -]", "[КАНАЛ +]", "[Банкноти]", "[ИСТОРИЯ]", "ЗВУК включен",
+                         "МУЗИКА включена"}));  // the sound can be muted at any moment
         State().WinAmount = 30;
         State().Balance = 4980;
         Form1().EnableControls();
         Form1().ImageKanalPlusClick();
         Form1().ImageLinesMinusClick();
-        QCOMPARE(Buttons(Form1()),
-                 QStringList({"БАЛАНС 4980", "ЛИНИИ 49", "КАНАЛ 2", "ОБЩ ЗАЛОГ 98", "ПЕЧАЛБА 30",
-                              "СТАРТ", "ДУБЪЛ", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",
-                              "КАНАЛ +", "Банкноти", "ИСТОРИЯ", "ЗВУК включен"}));
+        QCOMPARE(
+            Buttons(Form1()),
+            QStringList({"БАЛАНС 4980", "ЛИНИИ 49", "КАНАЛ 2", "ОБЩ ЗАЛОГ 98", "ПЕЧАЛБА 30",
+                         "СТАРТ", "ДУБЪЛ", "ТАБЛИЦА", "ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -", "КАНАЛ +",
+                         "Банкноти", "ИСТОРИЯ", "ЗВУК включен", "МУЗИКА включена"}));
         // A click on a meter box or the banknotes is Double, and they say so.
         for (Picture* doubles : {Form1().ImageBalans, Form1().ImagePechalba, Form1().Image27})
             QCOMPARE(Described(doubles)->text(QAccessible::Description), QString("ДУБЪЛ"));
@@ -203,25 +206,16 @@ private slots:
         QTest::addColumn<int>("form");
         QTest::addColumn<int>("role");
         QTest::addColumn<QStringList>("tree");
-        const QStringList machine{"Button: [БАЛАНС 5000]",
-                                  "Button: [ЛИНИИ 50]",
-                                  "Button: [КАНАЛ 1]",
-                                  "Button: [ОБЩ ЗАЛОГ 50]",
-                                  "Button: [ПЕЧАЛБА 0]",
-                                  "Button: СТАРТ",
-                                  "Button: [ДУБЪЛ]",
-                                  "Button: ТАБЛИЦА",
-                                  "Button: ЛИНИИ -",
-                                  "Button: ЛИНИИ +",
-                                  "Button: КАНАЛ -",
-                                  "Button: КАНАЛ +",
-                                  "Table: Барабани",
-                                  "StaticText: Безплатни игри",
-                                  "Button: [Банкноти]",
-                                  "StaticText: Сесия",
-                                  "Button: ИСТОРИЯ",
-                                  "Button: ЗВУК включен",
-                                  "StatusBar: "};
+        const QStringList machine{"Button: [БАЛАНС 5000]",   "Button: [ЛИНИИ 50]",
+                                  "Button: [КАНАЛ 1]",       "Button: [ОБЩ ЗАЛОГ 50]",
+                                  "Button: [ПЕЧАЛБА 0]",     "Button: СТАРТ",
+                                  "Button: [ДУБЪЛ]",         "Button: ТАБЛИЦА",
+                                  "Button: ЛИНИИ -",         "Button: ЛИНИИ +",
+                                  "Button: КАНАЛ -",         "Button: КАНАЛ +",
+                                  "Table: Барабани",         "StaticText: Безплатни игри",
+                                  "Button: [Банкноти]",      "StaticText: Сесия",
+                                  "Button: ИСТОРИЯ",         "Button: ЗВУК включен",
+                                  "Button: МУЗИКА включена", "StatusBar: "};
         QTest::newRow("machine") << 1 << int(QAccessible::Window) << machine;
         QTest::newRow("pay table")
             << 2 << int(QAccessible::Dialog) << QStringList{"List: Легенда", "Button: ПРАВИЛА"};

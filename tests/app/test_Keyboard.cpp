@@ -194,24 +194,27 @@ private slots:
         QVERIFY(!State().DoubleEnabled);  // one win is gambled once
     }
 
-    // Tab and Shift+Tab visit the controls that act now, the speaker last, then no button (""),
-    // round again; the meter boxes and the banknotes, which are ДУБЪЛ after a win, take no focus.
+    // Tab and Shift+Tab visit the controls that act now, the speaker and the music's note last,
+    // then no button (""), round again; the meter boxes and the banknotes, which are ДУБЪЛ after
+    // a win, take no focus.
     void tabVisitsTheButtonsThatAct_data() {
         QTest::addColumn<bool>("afterAWin");
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("visited");
         QTest::newRow("at rest") << false << false
-                                 << QStringList{"ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",      "КАНАЛ +",
-                                                "ТАБЛИЦА", "СТАРТ",   "ЗВУК включен", "ИСТОРИЯ",
-                                                "",        "ЛИНИИ -"};
+                                 << QStringList{
+                                        "ЛИНИИ -", "ЛИНИИ +", "КАНАЛ -",      "КАНАЛ +",
+                                        "ТАБЛИЦА", "СТАРТ",   "ЗВУК включен", "МУЗИКА включена",
+                                        "ИСТОРИЯ", "",        "ЛИНИИ -"};
         QTest::newRow("at rest, backwards")
             << false << true
-            << QStringList{"ИСТОРИЯ", "ЗВУК включен", "СТАРТ",   "ТАБЛИЦА", "КАНАЛ +",
-                           "КАНАЛ -", "ЛИНИИ +",      "ЛИНИИ -", "",        "ИСТОРИЯ"};
+            << QStringList{"ИСТОРИЯ", "МУЗИКА включена", "ЗВУК включен", "СТАРТ",   "ТАБЛИЦА",
+                           "КАНАЛ +", "КАНАЛ -",         "ЛИНИИ +",      "ЛИНИИ -", "",
+                           "ИСТОРИЯ"};
         QTest::newRow("after a win")
-            << true << false
-            << QStringList{"ЛИНИИ -", "ЛИНИИ +",      "КАНАЛ -", "КАНАЛ +", "ТАБЛИЦА", "ДУБЪЛ",
-                           "СТАРТ",   "ЗВУК включен", "ИСТОРИЯ", "",        "ЛИНИИ -"};
+            << true << false << QStringList{"ЛИНИИ -",         "ЛИНИИ +", "КАНАЛ -", "КАНАЛ +",
+                                            "ТАБЛИЦА",         "ДУБЪЛ",   "СТАРТ",   "ЗВУК включен",
+                                            "МУЗИКА включена", "ИСТОРИЯ", "",        "ЛИНИИ -"};
     }
     void tabVisitsTheButtonsThatAct() {
         QFETCH(bool, afterAWin);

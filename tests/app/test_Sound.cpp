@@ -38,11 +38,12 @@ MachineState ThreeKafe() {
                   "Nadenitsa Bira Vino   Koniak Rakia");
 }
 
-Picture* SoundButton(TForm1& machine) {
+Picture* ButtonNamed(TForm1& machine, const QString& name) {
     for (Picture* picture : machine.findChildren<Picture*>())
-        if (picture->accessibleName() == "ЗВУК") return picture;
+        if (picture->accessibleName() == name) return picture;
     return nullptr;
 }
+Picture* SoundButton(TForm1& machine) { return ButtonNamed(machine, "ЗВУК"); }
 
 QString Reading(QWidget* component) {
     return QAccessible::queryAccessibleInterface(component)->text(QAccessible::Name);
@@ -176,7 +177,9 @@ private slots:
     }
 
     // The bonus opens with its fanfare; the bottle is uncorked, and each multiplier uncovers
-    // with its sound once the pause before it is over, one a second, through the pauses.
+    // with its sound once the pause before it is over, one a second, through the pauses. A roll
+    // starts before each second's pause and the pulse before the six seconds' wait, so the
+    // waits are never silent: the sounds play on through the pauses.
     void theBottlesSoundTheirPickAndEachUncovering() {
         script.emplace(Form1().Random);
         script->Add({0, 1, 2, 3, 4});  // multipliers 1 to 5 in bottle order
@@ -184,10 +187,13 @@ private slots:
         program->Form3.BottleClick(2);
         QStringList expected{"bonus_start", "bottle_pick"};
         for (int bottle = 1; bottle <= 5; ++bottle)
-            expected << "pause 1000"
+            expected << "bottle_roll"
+                     << "pause 1000"
                      << "bottle_uncover";
-        expected << "pause 6000";
+        expected << "linger_pulse"
+                 << "pause 6000";
         QCOMPARE(heard, expected);
+        QCOMPARE(program->Sounds.MusicNow(), Music::Feature);  // the bonus chain's loop
     }
 
     // A glass opens with a clink, the third of one sum with the toast, and the fifteen sums
@@ -202,11 +208,13 @@ private slots:
         program->Form4.Chasha1Click();
         program->Form4.Chasha2Click();
         program->Form4.Chasha3Click();
-        QStringList expected{"glass_open", "glass_open", "glass_match"};
+        // One roll rises under all fifteen sums.
+        QStringList expected{"glass_open", "glass_open", "glass_match", "glass_roll"};
         for (int glass = 1; glass <= 15; ++glass)
             expected << "pause 300"
                      << "glass_uncover";
-        expected << "pause 6000";
+        expected << "linger_pulse"
+                 << "pause 6000";
         QCOMPARE(heard, expected);
     }
 
@@ -287,6 +295,74 @@ private slots:
         QVERIFY(program->Sounds.Muted());
     }
 
+    // The music has its own switch: N (or Н in a Cyrillic layout) and the note beside the
+    // speaker turn it off and on again, and --no-music starts with it off (the program sets the
+    // switch from the command line as here). The mute leaves the music's switch as it is. The
+    // note shows and reads which way it is, told to a screen reader as the speaker's is.
+    void theMusicTogglesByKeyAndOption_data() {
+        QTest::addColumn<bool>("noMusicOption");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("musicOn");
+        QTest::newRow("no option, no key") << false << QList<int>{} << true;
+        QTest::newRow("N") << false << QList<int>{Qt::Key_N} << false;
+        QTest::newRow("Н in a Cyrillic layout") << false << QList<int>{u'Н'} << false;
+        QTest::newRow("N, then Н") << false << QList<int>{Qt::Key_N, u'Н'} << true;
+        QTest::newRow("M mutes but leaves the music on") << false << QList<int>{Qt::Key_M} << true;
+        QTest::newRow("--no-music") << true << QList<int>{} << false;
+        QTest::newRow("--no-music, then N") << true << QList<int>{Qt::Key_N} << true;
+        QTest::newRow("--no-music, then M twice")
+            << true << QList<int>{Qt::Key_M, Qt::Key_M} << false;
+        QTest::newRow("other letters do nothing") << false << QList<int>{Qt::Key_B, u'Б'} << true;
+    }
+    void theMusicTogglesByKeyAndOption() {
+        QFETCH(bool, noMusicOption);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, musicOn);
+        program->Sounds.SetMusicOn(!noMusicOption);
+        Picture* note = ButtonNamed(Form1(), "МУЗИКА");
+        QVERIFY(note != nullptr);
+        QVERIFY(QAccessible::queryAccessibleInterface(note)->actionInterface() != nullptr);
+        for (int key : keys) hand.Key(Form1(), key);
+        TakeQueuedInput();
+        QCOMPARE(program->Sounds.MusicOn(), musicOn);
+        QCOMPARE(Reading(note), QString(musicOn ? "МУЗИКА включена" : "МУЗИКА изключена"));
+        const qreal ratio = note->devicePixelRatioF();
+        QCOMPARE(note->picture().toImage(),
+                 Artwork(musicOn ? "main/music_on" : "main/music_off", ratio).toImage());
+        // A click on the note turns it the other way.
+        hand.Click(*note);
+        TakeQueuedInput();
+        QCOMPARE(program->Sounds.MusicOn(), !musicOn);
+    }
+
+    // A run of free spins: its award, each free spin's win with the free spin's own light sound,
+    // the last one's with the run's fanfare for its total (150 on a stake of 50). The music
+    // follows: the base game's loop at the opening, the features' loop from the award to the
+    // last free spin, then the base game's again.
+    void theFreeSpinRunSoundsItsWinsItsTotalAndItsMusic() {
+        QCOMPARE(program->Sounds.MusicNow(), Music::Base);
+        script.emplace(Form1().Random);
+        ScriptSpinTo(Form1(), *script, ThreeSkaters());
+        Form1().ImageStartClick();
+        RunSpin(Form1());
+        QCOMPARE(Form1().State.FreeSpins, 10u);
+        QVERIFY(heard.contains("free_spins"));
+        QCOMPARE(program->Sounds.MusicNow(), Music::Feature);
+        // On to the run's last free spin: it stops, the run ends, the base game's loop is back.
+        Form1().State.FreeSpins = 1;
+        ScriptSpinTo(Form1(), *script, FiveKafe());
+        Form1().Timer3Timer();
+        QCOMPARE(program->Sounds.MusicNow(), Music::Feature);  // still the run's, spinning
+        heard.clear();
+        RunSpin(Form1());
+        QCOMPARE(Form1().State.FreeSpins, 0u);
+        QCOMPARE(Form1().State.WinAmount, qint64(150));
+        QCOMPARE(heard.mid(heard.size() - 3),
+                 (QStringList{"land5", "free_spin_win", "free_spins_total"}));
+        QVERIFY(!heard.contains("win_small"));
+        QCOMPARE(program->Sounds.MusicNow(), Music::Base);
+    }
+
     // Where no sound server answers, the opened sound cannot play: the speaker is not "on" but
     // shows and reads so, muted it is off as ever, and unmuting (which looks for the server
     // again) leaves it saying so while there is still none.
@@ -326,10 +402,14 @@ private slots:
 
     // The sounds embedded in the program: 16-bit mono at 44100 Hz, every peak at or under
     // -6.1 dBFS (so two together never clip), and all at one loudness: -23 dBFS RMS over the
-    // sounding part, the press 8 dB under the others.
+    // sounding part, the press 8 dB under the others and the suspense beds 6 dB under. A
+    // moment's sound lasts 20 ms to 2 s; a bed fills a wait of up to 6 s, ending before it.
     void theEmbeddedSoundsShareOneLoudness() {
         for (int c = 0; c < kCueCount; ++c) {
-            const char* name = CueName(static_cast<Cue>(c));
+            const Cue cue = static_cast<Cue>(c);
+            const bool bed =
+                cue == Cue::BottleRoll || cue == Cue::GlassRoll || cue == Cue::LingerPulse;
+            const char* name = CueName(cue);
             const QResource wav(QString(":/sounds/") + name + ".wav");
             QVERIFY2(wav.isValid(), name);
             QCOMPARE(wav.compressionAlgorithm(), QResource::NoCompression);
@@ -344,7 +424,7 @@ private slots:
             QCOMPARE(rate, 44100u);
             const auto* samples = reinterpret_cast<const std::int16_t*>(data.constData() + 44);
             const qsizetype count = (data.size() - 44) / 2;
-            QVERIFY2(count > 44100 / 50 && count < 44100 * 2, name);  // 20 ms to 2 s
+            QVERIFY2(count > 44100 / 50 && count < 44100 * (bed ? 6 : 2), name);
             double peak = 0, energy = 0;
             for (qsizetype i = 0; i < count; ++i) {
                 peak = std::max(peak, std::abs(samples[i] / 32768.0));
@@ -352,10 +432,100 @@ private slots:
             }
             const double rmsDb = 10 * std::log10(energy / double(count));
             QVERIFY2(20 * std::log10(peak) <= -6.1 + 0.01, name);
-            const double target = c == int(Cue::Press) ? -31.0 : -23.0;
+            const double target = cue == Cue::Press ? -31.0 : bed ? -29.0 : -23.0;
             QVERIFY2(std::abs(rmsDb - target) < 1.0,
                      qPrintable(QString("%1: %2 dBFS RMS").arg(name).arg(rmsDb)));
         }
+    }
+
+    // The beds end before the waits they fill, so the reveal after the wait resolves them: a
+    // bottle's roll within its second, the sums' roll within their 15 x 300 ms, the pulse
+    // within the six seconds after the last uncovering.
+    void theSuspenseEndsBeforeItsReveal_data() {
+        QTest::addColumn<int>("cue");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("a bottle's roll") << int(Cue::BottleRoll) << 1000;
+        QTest::newRow("the sums' roll") << int(Cue::GlassRoll) << 4500;
+        QTest::newRow("the pulse") << int(Cue::LingerPulse) << 6000;
+    }
+    void theSuspenseEndsBeforeItsReveal() {
+        QFETCH(int, cue);
+        QFETCH(int, waitMs);
+        const QResource wav(QString(":/sounds/") + CueName(static_cast<Cue>(cue)) + ".wav");
+        const qint64 ms = (wav.uncompressedData().size() - 44) / 2 * 1000 / 44100;
+        QVERIFY2(ms <= waitMs && ms >= waitMs * 85 / 100,
+                 qPrintable(QString("%1 ms for a wait of %2 ms").arg(ms).arg(waitMs)));
+    }
+
+    // The music's loops: well under the sounds (-35 dBFS RMS, 12 dB under), a few seconds
+    // long, and round: the last sample leads into the first as the loop's last millisecond
+    // moves from sample to sample. A loop made straight would start from nothing while its end
+    // still rings, a step of tens where the ringing moves by a few.
+    void theMusicLoopsSitUnderTheSoundsAndJoinThemselves_data() {
+        QTest::addColumn<int>("music");
+        QTest::newRow("base") << int(Music::Base);
+        QTest::newRow("features") << int(Music::Feature);
+    }
+    void theMusicLoopsSitUnderTheSoundsAndJoinThemselves() {
+        QFETCH(int, music);
+        const char* name = MusicName(static_cast<Music>(music));
+        const QResource wav(QString(":/sounds/") + name + ".wav");
+        QVERIFY2(wav.isValid(), name);
+        QCOMPARE(wav.compressionAlgorithm(), QResource::NoCompression);
+        const QByteArray data = wav.uncompressedData();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(data.constData() + 44);
+        const qsizetype count = (data.size() - 44) / 2;
+        QVERIFY2(count > 44100 * 4 && count < 44100 * 20, name);
+        double energy = 0;
+        for (qsizetype i = 0; i < count; ++i)
+            energy += (samples[i] / 32768.0) * (samples[i] / 32768.0);
+        const double rmsDb = 10 * std::log10(energy / double(count));
+        QVERIFY2(std::abs(rmsDb - -35.0) < 1.0, qPrintable(QString("%1 dBFS RMS").arg(rmsDb)));
+        int ending = 0;  // the largest step within the loop's last millisecond
+        for (qsizetype i = count - 44100 / 1000; i < count; ++i)
+            ending = std::max(ending, std::abs(samples[i] - samples[i - 1]));
+        const int seam = std::abs(samples[0] - samples[count - 1]);
+        QVERIFY2(seam <= 2 * ending + 2,
+                 qPrintable(QString("the seam steps %1, the loop's end %2").arg(seam).arg(ending)));
+    }
+
+    // The mixer plays a loop round and round without a seam under the sounds; a new loop
+    // takes over with a cross-fade and the old one is gone after it; Clear stops it at once.
+    void theMixerLoopsTheMusicWithoutASeam() {
+        SoundMixer mixer;
+        std::vector<std::int16_t> loop(1000);
+        for (std::size_t i = 0; i < loop.size(); ++i)
+            loop[i] = static_cast<std::int16_t>(i % 7 * 100 - 300);
+        mixer.SetLoop(loop);
+        QVERIFY(mixer.Playing());
+        std::vector<std::int16_t> out(256);
+        for (std::size_t block = 0; block < 12; ++block) {
+            mixer.Mix(out);
+            for (std::size_t i = 0; i < out.size(); ++i)
+                QCOMPARE(out[i], loop[(block * out.size() + i) % loop.size()]);
+        }
+        mixer.SetLoop(loop);  // the same loop again goes on where it is
+        mixer.Mix(out);
+        QCOMPARE(out[0], loop[12 * 256 % 1000]);
+        const std::vector<std::int16_t> other(700, 50);
+        mixer.SetLoop(other);
+        std::vector<std::int16_t> fade(44100 / 2);
+        mixer.Mix(fade);
+        QVERIFY(fade[0] != 50);                   // the old loop still sounds
+        QCOMPARE(fade.back(), std::int16_t(50));  // the new one alone after the cross-fade
+        const std::vector<std::int16_t> blip(10, 1000);
+        mixer.Add(blip);
+        mixer.Mix(out);
+        QCOMPARE(out[0], std::int16_t(1050));  // a sound over the loop
+        mixer.Clear();
+        QVERIFY(!mixer.Playing());
+        mixer.Mix(out);
+        for (std::int16_t sample : out) QCOMPARE(sample, std::int16_t(0));
+        mixer.SetLoop(other);
+        mixer.SetLoop({});
+        QVERIFY(mixer.Playing());  // fading out
+        mixer.Mix(fade);
+        QVERIFY(!mixer.Playing());
     }
 
     // Two sounds at the loudest a sound is made (-6.1 dBFS) add up exactly, under full scale.

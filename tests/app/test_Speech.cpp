@@ -144,7 +144,7 @@ private slots:
             << QList<int>{Qt::Key_M, u'М'} << QStringList{"Звук изключен.", "Звук включен."};
         // Tab's moves are the screen reader's to tell; the round's end, no button, is the game's.
         QTest::newRow("a Tab round")
-            << QList<int>(9, Qt::Key_Tab) << QStringList{"СТАРТ: интервал."};
+            << QList<int>(10, Qt::Key_Tab) << QStringList{"СТАРТ: интервал."};
         QTest::newRow("how to play")
             << QList<int>{Qt::Key_F2}
             << QStringList{

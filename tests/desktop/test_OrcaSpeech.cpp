@@ -134,11 +134,11 @@ const std::vector<Step>& Steps() {
          Act::SpinToNothing,
          "Escape space",
          {"Няма печалба. Баланс 8190"}},
-        // Tab's round at rest: the four arrows, ТАБЛИЦА, СТАРТ, the speaker, ИСТОРИЯ, then no
-        // button.
+        // Tab's round at rest: the four arrows, ТАБЛИЦА, СТАРТ, the speaker, the music's note,
+        // ИСТОРИЯ, then no button.
         {"a Tab round ends on no button",
          Act::KeysOnTheMachine,
-         "Tab Tab Tab Tab Tab Tab Tab Tab Tab",
+         "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab",
          {"ЛИНИИ -", "ТАБЛИЦА", "СТАРТ: интервал"}},
         {"Space after the round spins", Act::SpinToNothing, "space", {"Няма печалба. Баланс 8090"}},
         // The recall, between games: the newest game first, Left the one before it.

@@ -4,7 +4,9 @@
 // of the frame that shows the reel stopping; a sound started just before one of the game's
 // pauses plays through it on time; a muted spin is silent. The stream tells the server who
 // plays; the sound comes back after the server restarts, and the game ends at once even with
-// the server frozen. Skipped, saying why, where Xvfb, pulseaudio, pactl or parec is missing.
+// the server frozen. A bonus chain played to its end is never silent for more than a second.
+// The real game plays its music at rest, under the sounds' level, and none with --no-music.
+// Skipped, saying why, where Xvfb, pulseaudio, pactl or parec is missing.
 //
 // ZEBROVANTA_SOUND_RECORDING=spin.raw keeps the recording of the spin (16-bit mono, 44100 Hz)
 // and prints when each reel's frame showed, for a picture of the spin.
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -196,6 +199,34 @@ public:
 private:
     std::vector<double> rest_;
 };
+
+// The longest run of silence among the samples from..to, in ms: 10 ms windows whose RMS is
+// under -60 dBFS, where no sound or music is heard (a sound's tail dies under it).
+double LongestSilenceMs(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to,
+                        std::size_t* at = nullptr) {
+    constexpr std::size_t kWindow = kRate / 100;
+    const double floor = std::pow(10.0, -60.0 / 10.0) * 32768.0 * 32768.0;  // mean square
+    std::size_t run = 0, longest = 0;
+    for (std::size_t w = from; w + kWindow <= std::min(to, samples.size()); w += kWindow) {
+        double energy = 0;
+        for (std::size_t i = w; i < w + kWindow; ++i) energy += double(samples[i]) * samples[i];
+        run = energy / kWindow < floor ? run + 1 : 0;
+        if (run > longest) {
+            longest = run;
+            if (at != nullptr) *at = w + kWindow - run * kWindow;
+        }
+    }
+    return double(longest) * 10.0;
+}
+
+// The RMS of the samples from..to, in dBFS.
+double RmsDb(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+    double energy = 0;
+    to = std::min(to, samples.size());
+    for (std::size_t i = from; i < to; ++i) energy += double(samples[i]) * samples[i];
+    return to > from ? 10 * std::log10(energy / double(to - from) / (32768.0 * 32768.0) + 1e-30)
+                     : -300;
+}
 
 // The sample that arrived first at or after the moment given.
 std::size_t SampleAt(const std::vector<double>& arrivals, double ms) {
@@ -394,6 +425,9 @@ private slots:
         RegisterGameFont();
         program = std::make_unique<Program>();
         program->Sounds.OpenAfterFirstFrame();
+        // The sounds are found in the recording by their own samples: the music would lie
+        // under them. The music's own checks turn it on.
+        program->Sounds.SetMusicOn(false);
         program->Form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&program->Form1));
         QTRY_VERIFY_WITH_TIMEOUT(program->Sounds.Audible(), 10000);
@@ -488,6 +522,138 @@ private slots:
         for (std::size_t i = before; i < samples.size(); ++i)
             if (samples[i] != 0) QFAIL(qPrintable(QString("sound at sample %1").arg(i)));
         program->Sounds.SetMuted(false);
+    }
+
+    // A bonus chain, played at once by keys, through its real pauses: from the spin's stop to
+    // the bonus win's OK there is never a second without sound, music off: the suspense beds
+    // fill the waits between and after the uncoverings.
+    void theBonusChainIsNeverSilentForASecond() {
+        TForm1& machine = program->Form1;
+        MonitorRecording recording(sink);
+        QTRY_VERIFY_WITH_TIMEOUT(recording.Size() > kRate / 10, 5000);
+        LandingFrames frames(*program);
+        ScriptedDraws draws(machine.Random);
+        ScriptSpinTo(machine, draws,
+                     Screen("Bonus    Kafe  Salata  Skater    Kartofi",
+                            "Vodka    Vodka Kartofi Kartofi   Bira",
+                            "Kebapche Bonus Bonus   Nadenitsa Salata"));
+        draws.Add({1, 3, 0, 4, 2});
+        draws.Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});  // 13, 14, 15: the 450s
+        PlayerHand hand;
+        double okAt = 0;
+        WhenOpen(program->Form3, [&] {
+            hand.Key(program->Form3, Qt::Key_2);
+            WhenOpen(program->Form4, [&] {
+                for (int glass = 0; glass < 3; ++glass) {
+                    hand.Key(program->Form4, Qt::Key_Left);
+                    hand.Key(program->Form4, Qt::Key_Space);
+                }
+                WhenOpen(program->Form5, [&] {
+                    okAt = NowMs();
+                    hand.Key(program->Form5, Qt::Key_Return);
+                });
+            });
+        });
+        QTest::mouseClick(machine.ImageStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(okAt != 0 && !program->Form5.isVisible(), 60000);
+        QCOMPARE(machine.State.BonusBottle, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!machine.Timer1->isActive() && machine.State.StartEnabled, 5000);
+        QCOMPARE(program->Sounds.MusicNow(), Music::Base);  // the chain's loop is over
+        const auto stop =
+            std::find_if(frames.played.begin(), frames.played.end(),
+                         [](const auto& cue) { return cue.first == Cue::BonusSymbols; });
+        QVERIFY(stop != frames.played.end());
+        const std::vector<std::int16_t> samples = recording.Samples();
+        const std::vector<double> arrivals = recording.Arrivals();
+        const std::size_t from = SampleAt(arrivals, stop->second);
+        const std::size_t to = SampleAt(arrivals, okAt);
+        std::size_t at = 0;
+        const double longest = LongestSilenceMs(samples, from, to, &at);
+        qInfo(
+            "the bonus chain, %.1f s from the spin's stop to the OK: longest silence %.0f ms, "
+            "%.1f s in",
+            double(to - from) / kRate, longest, double(at - from) / kRate);
+        if (const QByteArray keep = qgetenv("ZEBROVANTA_SOUND_RECORDING"); !keep.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(keep) + ".bonus");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(reinterpret_cast<const char*>(samples.data() + from),
+                       qint64((to - from) * 2));
+        }
+        QVERIFY2(to - from > std::size_t(kRate) * 20, "the chain was shorter than its waits");
+        QVERIFY2(longest <= 1000, qPrintable(QString("silent for %1 ms").arg(longest)));
+    }
+
+    // The music plays round and round under the base game, 12 dB or more under the sounds:
+    // measured on the recording, the loop at rest and the biggest win alone.
+    void theMusicPlaysUnderTheSounds() {
+        const auto record = [&](const std::function<void()>& play, int ms) {
+            MonitorRecording recording(sink);
+            if (!QTest::qWaitFor([&] { return recording.Size() > kRate / 10; }, 5000))
+                return -300.0;
+            const std::size_t from = recording.Size();
+            play();
+            QTest::qWait(ms);
+            const std::vector<std::int16_t> samples = recording.Samples();
+            // The win over its sounding part, the music over whole turns of its loop.
+            return RmsDb(samples, from, samples.size());
+        };
+        const double win = record([&] { program->Sounds.Play(Cue::WinBig); }, 1700);
+        program->Sounds.SetMusicOn(true);
+        QTRY_VERIFY_WITH_TIMEOUT(program->Sounds.MusicPlaying(), 2000);
+        QCOMPARE(program->Sounds.MusicNow(), Music::Base);
+        const double music = record([] {}, 8000);  // one turn of the base loop
+        program->Sounds.SetMusicOn(false);
+        qInfo("on the recording: the big win %.1f dBFS RMS, the music %.1f dBFS RMS", win, music);
+        QVERIFY2(win > -26 && music > -40,
+                 qPrintable(QString("win %1, music %2 dBFS").arg(win).arg(music)));
+        QVERIFY2(music <= win - 10,
+                 qPrintable(QString("win %1, music %2 dBFS").arg(win).arg(music)));
+    }
+
+    // The real game at rest: its music plays once its window is up, and with --no-music
+    // nothing at all is heard.
+    void theRealGamePlaysItsMusicUnlessAskedNot_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("music");
+        QTest::newRow("no option") << QStringList{} << true;
+        QTest::newRow("--no-music") << QStringList{"--no-music"} << false;
+        QTest::newRow("--mute --no-music") << QStringList{"--mute", "--no-music"} << false;
+    }
+    void theRealGamePlaysItsMusicUnlessAskedNot() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, music);
+        QProcess game;
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(ZEBROVANTA_BINARY, options);
+        QVERIFY(game.waitForStarted());
+        XClient desktop(server.Display().c_str());
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.ShownWindowOf(long(game.processId())) != 0, 10000);
+        // Muted, the game opens no stream at all: wait for its first frame's 300 ms instead.
+        const QString itsStream = QString("application.process.id = \"%1\"").arg(game.processId());
+        if (!options.contains("--mute"))
+            QTRY_VERIFY_WITH_TIMEOUT(SinkInputs().contains(itsStream), 10000);
+        else
+            QTest::qWait(1000);
+        MonitorRecording recording(sink);
+        QTRY_VERIFY_WITH_TIMEOUT(recording.Size() > kRate / 10, 5000);
+        const std::size_t from = recording.Size();
+        QTest::qWait(2500);
+        const std::vector<std::int16_t> samples = recording.Samples();
+        game.terminate();
+        if (!game.waitForFinished(5000)) game.kill();
+        QVERIFY(samples.size() > from + kRate * 2);
+        const double rms = RmsDb(samples, from, samples.size());
+        const double silence = LongestSilenceMs(samples, from, samples.size());
+        qInfo("the real game %s at rest: %.1f dBFS RMS, longest silence %.0f ms",
+              qPrintable(options.join(' ')), rms, silence);
+        if (music) {
+            QVERIFY2(rms > -40 && rms < -30, qPrintable(QString("%1 dBFS RMS").arg(rms)));
+            QVERIFY2(silence < 500, qPrintable(QString("silent %1 ms").arg(silence)));
+        } else {
+            QVERIFY2(std::all_of(samples.begin() + std::ptrdiff_t(from), samples.end(),
+                                 [](std::int16_t s) { return s == 0; }),
+                     qPrintable(QString("%1 dBFS RMS").arg(rms)));
+        }
     }
 
     // The stream tells the server who plays, for the desktop's sound settings.

@@ -14,6 +14,13 @@ using namespace zebrovanta::testing;
 
 Q_DECLARE_METATYPE(std::optional<Cue>)
 
+namespace QTest {
+template <>
+inline char* toString(const zebrovanta::Music& music) {
+    return qstrdup(zebrovanta::MusicName(music));
+}
+}  // namespace QTest
+
 namespace {
 
 const std::optional<Cue> kSilent;
@@ -120,21 +127,92 @@ private slots:
         MachineState state = Screen(qPrintable(rows[0]), qPrintable(rows[1]), qPrintable(rows[2]));
         state.WinAmount = win;
         state.TotalBet = 50;
-        const ResultCues cues = SpinResultCues(state);
+        const ResultCues cues = SpinResultCues(state, FreeSpinRun{});
         QCOMPARE(cues.Win, winCue);
         QCOMPARE(cues.Bonus, bonusCue);
         QCOMPARE(cues.Skater, skaterCue);
     }
 
-    // Free spins: a new run sounds one way, free spins won during a run another.
+    // Free spins: a new run sounds one way, free spins won during a run another, and the run's
+    // close sounds its total only when the run won more than the stake.
     void freeSpinsSoundWhenWonAndWonAgain() {
         FreeSpinRun run;
-        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, 0, 0, 0)), kSilent);
-        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, 0, 10, 10)), std::optional(Cue::FreeSpinsWon));
+        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, 0, 0, 0), 50), kSilent);
+        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, 0, 10, 10), 50),
+                 std::optional(Cue::FreeSpinsWon));
         LaunchFreeSpin(run);
-        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, 30, 0, 9)), kSilent);
+        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, 30, 0, 9), 50), kSilent);
         LaunchFreeSpin(run);
-        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, 0, 15, 23)), std::optional(Cue::FreeSpinsMore));
+        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, 0, 15, 23), 50),
+                 std::optional(Cue::FreeSpinsMore));
+    }
+
+    // In a run of free spins each free spin's win above its stake has the free spin's own light
+    // sound, whatever its size, and a win no greater than the stake none; outside a run the
+    // paid spin's sounds by size. The run's last free spin closes it with the total's fanfare
+    // when the run won more than the stake, and in silence otherwise.
+    void aFreeSpinRunSoundsItsWinsAndItsTotal_data() {
+        QTest::addColumn<bool>("inRun");          // the spin stopped while a run was on
+        QTest::addColumn<qint64>("win");          // the spin's line win
+        QTest::addColumn<qint64>("runWon");       // the run's free spins' wins before this one
+        QTest::addColumn<std::uint32_t>("owed");  // free spins still owed after it
+        QTest::addColumn<std::optional<Cue>>("winCue");
+        QTest::addColumn<std::optional<Cue>>("runCue");
+        const auto cue = [](Cue c) { return std::optional(c); };
+        QTest::newRow("paid spin, small win")
+            << false << qint64(60) << qint64(0) << 0u << cue(Cue::WinSmall) << kSilent;
+        QTest::newRow("free spin, nothing")
+            << true << qint64(0) << qint64(0) << 5u << kSilent << kSilent;
+        QTest::newRow("free spin, the stake back")
+            << true << qint64(50) << qint64(0) << 5u << kSilent << kSilent;
+        QTest::newRow("free spin, one credit over the stake")
+            << true << qint64(51) << qint64(0) << 5u << cue(Cue::FreeSpinWin) << kSilent;
+        QTest::newRow("free spin, 30 stakes")
+            << true << qint64(1500) << qint64(0) << 5u << cue(Cue::FreeSpinWin) << kSilent;
+        QTest::newRow("last free spin, run won 200")
+            << true << qint64(80) << qint64(120) << 0u << cue(Cue::FreeSpinWin)
+            << cue(Cue::FreeSpinsTotal);
+        QTest::newRow("last free spin wins nothing, run won 51")
+            << true << qint64(0) << qint64(51) << 0u << kSilent << cue(Cue::FreeSpinsTotal);
+        QTest::newRow("last free spin, run won the stake exactly")
+            << true << qint64(20) << qint64(30) << 0u << kSilent << kSilent;
+        QTest::newRow("last free spin, run won nothing")
+            << true << qint64(0) << qint64(0) << 0u << kSilent << kSilent;
+    }
+    void aFreeSpinRunSoundsItsWinsAndItsTotal() {
+        QFETCH(bool, inRun);
+        QFETCH(qint64, win);
+        QFETCH(qint64, runWon);
+        QFETCH(std::uint32_t, owed);
+        QFETCH(std::optional<Cue>, winCue);
+        QFETCH(std::optional<Cue>, runCue);
+        MachineState state =
+            Screen("Kafe   Salata Kartofi Vino   Vino", "Rakia  Rakia  Koniak  Bira   Bira",
+                   "Salata Kafe   Vodka   Salata Kafe");
+        state.WinAmount = win;
+        state.TotalBet = 50;
+        FreeSpinRun run;
+        if (inRun) run = {10, 10 - owed, runWon};
+        QCOMPARE(SpinResultCues(state, run).Win, winCue);
+        QCOMPARE(FreeSpinsCue(FinishSpinInRun(run, win, 0, owed), 50), runCue);
+    }
+
+    // The base game's loop plays outside the features; the features' loop from a run's award
+    // to its last free spin and through the bonus chain, in a run or not.
+    void theMusicFollowsTheFeatures() {
+        QCOMPARE(MusicFor(FreeSpinRun{}, false), Music::Base);
+        QCOMPARE(MusicFor(FreeSpinRun{}, true), Music::Feature);
+        QCOMPARE(MusicFor(FreeSpinRun{10, 0, 0}, false), Music::Feature);
+        QCOMPARE(MusicFor(FreeSpinRun{10, 10, 300}, true), Music::Feature);
+        FreeSpinRun run;
+        FinishSpinInRun(run, 0, 10, 10);
+        QCOMPARE(MusicFor(run, false), Music::Feature);
+        for (std::uint32_t owed = 9;; --owed) {
+            LaunchFreeSpin(run);
+            FinishSpinInRun(run, 0, 0, owed);
+            QCOMPARE(MusicFor(run, false), owed > 0 ? Music::Feature : Music::Base);
+            if (owed == 0) break;
+        }
     }
 
     void theBonusAndTheDoubleUpSoundTheirOutcomes() {
@@ -154,6 +232,9 @@ private slots:
         }
         QCOMPARE(std::string(CueName(Cue::Land3)), std::string("land3"));
         QCOMPARE(std::string(CueName(Cue::DoubleJoker)), std::string("double_joker"));
+        QCOMPARE(std::string(CueName(Cue::LingerPulse)), std::string("linger_pulse"));
+        QCOMPARE(std::string(MusicName(Music::Base)), std::string("music_base"));
+        QCOMPARE(std::string(MusicName(Music::Feature)), std::string("music_feature"));
     }
 };
 

@@ -102,13 +102,22 @@ private slots:
                                         << "zebrovanta: unknown option '-platform'\n" + kTryHelp;
         QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << 2 << QString()
                                        << "zebrovanta: unknown option '-reverse'\n" + kTryHelp;
-        // --mute plays, muted; whatever follows it is refused.
+        // --mute and --no-music play, in either order and each once; anything else is refused.
         QTest::newRow("anything after --mute")
             << QStringList{"--mute", "--bogus"} << 2 << QString()
             << "zebrovanta: unknown option '--bogus'\n" + kTryHelp;
         QTest::newRow("--mute with a value")
             << QStringList{"--mute=yes"} << 2 << QString()
             << "zebrovanta: unknown option '--mute=yes'\n" + kTryHelp;
+        QTest::newRow("anything after --no-music")
+            << QStringList{"--no-music", "--bogus"} << 2 << QString()
+            << "zebrovanta: unknown option '--bogus'\n" + kTryHelp;
+        QTest::newRow("--no-music twice")
+            << QStringList{"--no-music", "--mute", "--no-music"} << 2 << QString()
+            << "zebrovanta: unknown option '--no-music'\n" + kTryHelp;
+        QTest::newRow("--help after --no-music")
+            << QStringList{"--no-music", "--help"} << 2 << QString()
+            << "zebrovanta: unknown option '--help'\n" + kTryHelp;
         QTest::newRow("a file name") << QStringList{"save.txt"} << 2 << QString()
                                      << "zebrovanta: unexpected argument 'save.txt'\n" + kTryHelp;
         QTest::newRow("an empty argument") << QStringList{""} << 2 << QString()
@@ -133,15 +142,15 @@ private slots:
         QCOMPARE(run.errors, QString());
         const QStringList lines = run.output.split('\n');
         QCOMPARE(lines.first(), QStringLiteral("Usage: zebrovanta [--help | --version | "
-                                               "[--reality-check MINUTES] [--mute]]"));
-        for (const QString option : {"  --help ", "  --version ", "  --mute "}) {
+                                               "[--reality-check MINUTES] [--mute] [--no-music]]"));
+        for (const QString option : {"  --help ", "  --version ", "  --mute ", "  --no-music "}) {
             QVERIFY2(std::any_of(lines.begin(), lines.end(),
                                  [&](const QString& line) { return line.startsWith(option); }),
                      qPrintable(option));
         }
         // The keys, Latin and Cyrillic where a letter is meant.
         for (const QString key : {"Tab, Shift+Tab", "F1", "D or Д", "1 to 5", "V or В", "B or Б",
-                                  "J or Ж", "Escape, Z or З", "M or М"})
+                                  "J or Ж", "Escape, Z or З", "M or М", "N or Н"})
             QVERIFY2(run.output.contains(key), qPrintable(key));
     }
 
@@ -172,8 +181,9 @@ private slots:
             environment.insert("DISPLAY", display);
             environment.insert("WAYLAND_DISPLAY", QString());
         }
-        // Muted or not, the game needs its display.
-        for (const QStringList& arguments : {QStringList{}, QStringList{"--mute"}}) {
+        // Muted or not, with music or not, the game needs its display.
+        for (const QStringList& arguments :
+             {QStringList{}, QStringList{"--mute"}, QStringList{"--no-music", "--mute"}}) {
             const Run run = RunProgram(arguments, environment);
             QCOMPARE(run.status, QProcess::NormalExit);  // not Qt's abort
             QCOMPARE(run.code, 1);
