@@ -1,5 +1,7 @@
 #include "ModalWindow.h"
 
+#include <QApplication>
+
 #include <QKeyEvent>
 #include <QPalette>
 #include <QShowEvent>
@@ -48,6 +50,8 @@ static bool HasTheKeyboard(const QWidget& window) {
 
 void ModalWindow::TellWhenActive(const std::vector<std::string>& phrases) {
     prompt_ = phrases;
+    // Whatever the player does first in the window is told after the prompt, never before it.
+    qApp->installEventFilter(this);
     if (QWindow* handle = windowHandle())
         connect(handle, &QWindow::activeChanged, this, &ModalWindow::TellPromptIfActive,
                 Qt::UniqueConnection);
@@ -67,9 +71,18 @@ void ModalWindow::TellPromptIfActive() {
 
 void ModalWindow::TellPrompt() {
     promptDue_.stop();
+    qApp->removeEventFilter(this);
     if (prompt_.empty()) return;
     Tell(*this, prompt_);
     prompt_.clear();
+}
+
+bool ModalWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A key or a click of the player's (a screen reader's press action is a click too) while
+    // the prompt waits: the prompt first, then what the input does.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) TellPrompt();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ModalWindow::done(int result) {

@@ -33,9 +33,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tells what to do in the window once it has the keyboard, after the screen reader has
     // heard of the activation: the window's name is spoken first and the prompt follows it.
-    // Told after a second at the latest, should the window never be activated.
+    // Told after a second at the latest, should the window never be activated, and at once when
+    // the player presses a key or clicks before it.
     void TellWhenActive(const std::vector<std::string>& phrases);
     // The arrow keys move the focus among the window's buttons (the bottles, the glasses).
     void LetArrowsMoveFocus() { arrowsMoveFocus_ = true; }

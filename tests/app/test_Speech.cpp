@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -217,9 +218,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(Form1().Timer1->isActive(), "the free spin did not launch",
                                       5000);
             // The line adds what the run has won so far: 15 in the fourth.
-            QCOMPARE(Form1().Message->Text(),
-                     QString("БЕЗПЛАТНИ ИГРИ %1 ОТ 10").arg(spin) +
-                         (spin > 4 ? QString(", ОБЩО 15") : QString()));
+            QCOMPARE(Form1().Message->Text(), QString("БЕЗПЛАТНИ ИГРИ %1 ОТ 10").arg(spin) +
+                                                  (spin > 4 ? QString(", ОБЩО 15") : QString()));
             QCOMPARE(Heard(), QStringList());
             RunSpin(Form1());
             const QStringList news = Heard();
@@ -308,7 +308,8 @@ private slots:
     }
 
     // Each window opens with what to do and its keys, and nothing from its last opening: played
-    // once by keys and closed, it is opened again and says its prompt alone.
+    // once by keys and closed, it is opened again and says its prompt first, then what the same
+    // keys do, as the first time.
     void eachWindowOpensWithWhatToDoAndNothingOld_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QStringList>("firstTime");
@@ -350,7 +351,7 @@ private slots:
             if (form == 4) draws->Add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
             if (form == 6) draws->Add(1);  // vodka
             QStringList atOpening;
-            WhenOpen(*window, [&] {
+            const auto play = [&] {
                 atOpening = Heard();
                 if (form == 3) hand.Key(*window, Qt::Key_2);
                 if (form == 4)
@@ -362,11 +363,20 @@ private slots:
                     hand.Key(*window, Qt::Key_V);
                     hand.Key(*window, Qt::Key_Z);
                 }
+            };
+            // The first time the player waits, and the prompt comes by itself within a second of
+            // the opening; the second time the player acts at once, and hears the prompt first
+            // all the same.
+            WhenOpen(*window, [&] {
+                if (time == 1)
+                    QTimer::singleShot(1500, window, play);
+                else
+                    play();
             });
             window->exec();
             const QStringList rest = Heard();
-            if (time == 1) QCOMPARE(atOpening + rest, firstTime);
-            if (time == 2) QCOMPARE(atOpening, QStringList{prompt});
+            if (time == 1) QCOMPARE(atOpening, QStringList{prompt});
+            QCOMPARE(atOpening + rest, firstTime);
         }
     }
 };

@@ -281,7 +281,7 @@ private slots:
             // The announcement is the result short; the reels' description has every line.
             // A loss tells the balance after its words.
             if (result.startsWith("Печалба ") || result.startsWith("Няма печалба. Баланс "))
-                QCOMPARE(Description(reels).section(". ", 0, 0), result.section(". ", 0, 0));
+                QCOMPARE(Description(reels).section('.', 0, 0), result.section('.', 0, 0));
             g_object_unref(reels);
             g_object_unref(start);
             const QRegularExpressionMatch won =
