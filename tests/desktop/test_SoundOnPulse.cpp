@@ -546,7 +546,7 @@ private slots:
             WhenOpen(program->Form4, [&] {
                 for (int glass = 0; glass < 3; ++glass) {
                     hand.Key(program->Form4, Qt::Key_Left);
-                    hand.Key(program->Form4, Qt::Key_Space);
+                    hand.Key(program->Form4, Qt::Key_Return);
                 }
                 WhenOpen(program->Form5, [&] {
                     okAt = NowMs();
