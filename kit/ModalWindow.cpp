@@ -101,6 +101,10 @@ void ModalWindow::showEvent(QShowEvent* event) {
 // when it hides makes it reopen where it closed.
 void ModalWindow::hideEvent(QHideEvent* event) {
     setAttribute(Qt::WA_Moved, true);
+    // A prompt not yet told belongs to a window no longer there.
+    prompt_.clear();
+    promptDue_.stop();
+    qApp->removeEventFilter(this);
     QDialog::hideEvent(event);
 }
 

@@ -307,6 +307,16 @@ private slots:
         QCOMPARE(Heard(), told);
     }
 
+    // A window closed before its prompt was told (by the window manager's close box, which is
+    // no click of the program's) never tells it afterwards, over the machine.
+    void aWindowClosedBeforeItsPromptStaysSilent() {
+        Heard();
+        WhenOpen(program->Recall, [&] { program->Recall.close(); });
+        program->Recall.exec();
+        QTest::qWait(1300);  // past the latest moment a prompt is told
+        QCOMPARE(Heard(), QStringList{});
+    }
+
     // Each window opens with what to do and its keys, and nothing from its last opening: played
     // once by keys and closed, it is opened again and says its prompt first, then what the same
     // keys do, as the first time.
