@@ -22,9 +22,9 @@ MachineState RichMachine(RandomSource& random) {
     return state;
 }
 
-// One spin through the game's own functions, which write the record: a stake or a free spin,
-// the reels to rest, the line win, the counts and the award. No bonus picks: the spin alone.
-void RecordedSpin(MachineState& state, RandomSource& random) {
+// A stake or a free spin, the reels to rest and the line win, through the game's own
+// functions, which write the record.
+void SpinToItsLineWin(MachineState& state, RandomSource& random) {
     if (state.FreeSpins > 0)
         TakeFreeSpin(state);
     else
@@ -32,6 +32,11 @@ void RecordedSpin(MachineState& state, RandomSource& random) {
     state.ReelSpinning.fill(true);
     RunSpinToRest(state, random);
     CreditLineWin(state);
+}
+
+// One spin, with the counts and the award. No bonus picks: the spin alone.
+void RecordedSpin(MachineState& state, RandomSource& random) {
+    SpinToItsLineWin(state, random);
     BonusChainDue(state);
     AwardFreeSpins(state);
 }
@@ -93,13 +98,7 @@ void BM_RecordMemoryPer1000Games(benchmark::State& bench) {
         MachineState state = RichMachine(random);
         DoubleUp game;
         while (state.Record.GamesRecorded < 3 * kKeptGames || state.FreeSpins > 0) {
-            if (state.FreeSpins > 0)
-                TakeFreeSpin(state);
-            else
-                TakeStake(state, 50'000);
-            state.ReelSpinning.fill(true);
-            RunSpinToRest(state, random);
-            CreditLineWin(state);
+            SpinToItsLineWin(state, random);
             if (BonusChainDue(state)) {
                 ClearBonusPicks(state);
                 math::PlayBonusPicks(state, random);
